@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "runtime/display/DisplayObject.h"
+#include "runtime/render/Renderer.h"
+
+namespace orvanta {
+
+/// Pixels that any number of images share, fetched again whenever their texture is lost.
+class ImageSource {
+public:
+    ImageSource(std::function<Bitmap()> load, Lifetime lifetime)
+        : load_(std::move(load)), lifetime_(lifetime) {}
+
+    [[nodiscard]] Bitmap load() const { return load_(); }
+    const Texture& texture(Renderer& renderer);
+
+private:
+    std::function<Bitmap()> load_;
+    Lifetime lifetime_;
+    std::unique_ptr<Texture> texture_;
+};
+
+/// Pixels stretched over a box.
+class Image final : public DisplayObject {
+public:
+    Image(std::shared_ptr<ImageSource> source, const Rect& box)
+        : source_(std::move(source)), area_(box) {}
+    /// One unit a pixel, from the origin.
+    explicit Image(Bitmap bitmap);
+
+protected:
+    [[nodiscard]] std::optional<Rect> contentBounds(const Matrix& transform) const override;
+    void paintContent(const Painter& painter) override;
+
+private:
+    std::shared_ptr<ImageSource> source_;
+    Rect area_;
+};
+
+}  // namespace orvanta
