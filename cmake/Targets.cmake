@@ -18,6 +18,7 @@ endfunction()
 # orvanta_library(<target> <libraries it builds on>...)
 function(orvanta_library target)
     add_library(${target} STATIC)
+    set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
     orvanta_set_up(${target} PUBLIC ${ARGN})
 endfunction()
 
