@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/display/Clip.h"
+#include "runtime/render/Bitmap.h"
 
 namespace orvanta {
 
