@@ -71,9 +71,9 @@ std::optional<Vec2> GPath::getPosition(double u) const {
     if (getLength() == 0) return keys.back().pos;
 
     u = std::clamp(u, 0.0, 1.0);
-    const std::size_t span =
-        findInterval(keyDistances_, u * getLength(), [](double dist) { return dist; })
-            .value_or(keys.size() - 2);
+    const std::size_t span = findInterval(keyDistances_, u * getLength(), [](double dist) {
+                                 return dist;
+                             }).value_or(keys.size() - 2);
     const CurveKey& from = keys[span];
     const CurveKey& to = keys[span + 1];
     return GMath::bezier(from.pos, to.pos, from.c2, to.c1, d2t(span, u));

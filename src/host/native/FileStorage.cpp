@@ -1,0 +1,31 @@
+#include "host/native/FileStorage.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "host/native/TemporaryFile.h"
+#include "runtime/net/Url.h"
+
+namespace orvanta {
+
+std::optional<std::string> FileStorage::read(const std::string& name) {
+    const std::ifstream file(pathOf(name), std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+bool FileStorage::write(const std::string& name, const std::string& text) {
+    std::error_code error;
+    std::filesystem::create_directories(folder_, error);
+    if (error) return false;
+    std::optional<TemporaryFile> draft = TemporaryFile::create(pathOf(name), ".draft", text);
+    return draft && draft->replace(pathOf(name));
+}
+
+std::filesystem::path FileStorage::pathOf(const std::string& name) const {
+    return folder_ / (percentEncode(name, "-_") + ".json");
+}
+
+}  // namespace orvanta

@@ -1,0 +1,45 @@
+#include "runtime/store/LocalStore.h"
+
+#include <nlohmann/json.hpp>
+#include <utility>
+
+namespace orvanta {
+
+using Json = nlohmann::json;
+
+LocalStore::LocalStore(Storage& storage, std::string name)
+    : storage_(storage), name_(std::move(name)) {
+    const Json stored = Json::parse(storage_.read(name_).value_or(""), nullptr, false);
+    if (!stored.is_object()) return;
+    for (const auto& [key, value] : stored.get_ref<const Json::object_t&>()) {
+        if (value.is_boolean()) values_[key] = value.get<bool>();
+        if (value.is_number()) values_[key] = value.get<double>();
+        if (value.is_string()) values_[key] = value.get<std::string>();
+    }
+}
+
+std::optional<LocalStore::Value> LocalStore::get(std::string_view key) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return std::nullopt;
+    return found->second;
+}
+
+std::optional<double> LocalStore::number(std::string_view key) const {
+    const std::optional<Value> value = get(key);
+    if (!value || !std::holds_alternative<double>(*value)) return std::nullopt;
+    return std::get<double>(*value);
+}
+
+void LocalStore::set(const std::string& key, Value value) {
+    values_[key] = std::move(value);
+}
+
+bool LocalStore::save() {
+    Json stored = Json::object();
+    for (const auto& entry : values_) {
+        std::visit([&](const auto& value) { stored[entry.first] = value; }, entry.second);
+    }
+    return storage_.write(name_, stored.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+}  // namespace orvanta
