@@ -64,7 +64,9 @@ std::string Drawing::standalone(pugi::xml_node content) const {
 pugi::xml_node Drawing::load(const fs::path& file) {
     const std::string text = readFile(file);
     pugi::xml_document& document = documents_.emplace_back();
-    const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
+    // The blank between two <tspan> elements is part of the text.
+    const pugi::xml_parse_result result =
+        document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata);
     if (!result) {
         const auto line = 1 + std::count(text.begin(), text.begin() + result.offset, '\n');
         throw std::runtime_error("line " + std::to_string(line) + " of " +

@@ -52,10 +52,15 @@ void Pack::bakePicture(const fs::path& drawingFile, const fs::path& styleFile,
         const Drawing drawing(drawingFile, styleFile);
         const ImageMaker images(cacheFolder);
         PictureWriter writer(drawingFile.stem(), folder, images);
-        writeFile(description, writer.write(layOut(drawing)).dump());
+        const json tree = writer.write(layOut(drawing));
+        writeFile(description, tree.dump());
 
         std::string rule = forDepfile(description) + ":";
         for (const fs::path& source : drawing.sources()) rule += " " + forDepfile(source);
+        // With the images listed too, the build bakes again when one of them has gone.
+        std::set<std::string> written;
+        collect(tree, "image", written);
+        for (const std::string& image : written) rule += " " + forDepfile(folder / image);
         writeFile(description.string() + ".d", rule + "\n");
     } catch (const std::exception& error) {
         throw std::runtime_error(drawingFile.string() + ": " + error.what());
