@@ -8,8 +8,8 @@ namespace orvanta::synth {
 namespace {
 
 // In decibels. The ceiling is the music's share of the headroom; see assets/README.md.
-constexpr double tuneLoudness = -30;
-constexpr double tuneCeiling = -14;
+constexpr double tuneLoudness = -31;
+constexpr double tuneCeiling = -14.5;
 
 }  // namespace
 
