@@ -1,0 +1,14 @@
+#pragma once
+
+#include "runtime/math/Rect.h"
+
+namespace orvanta {
+
+inline constexpr int gameWidth = 720;
+inline constexpr int gameHeight = 560;
+inline constexpr Rect gameArea{0, 0, gameWidth, gameHeight};
+
+/// Fixed steps per second of game time.
+inline constexpr int physicsFrameRate = 30;
+
+}  // namespace orvanta
