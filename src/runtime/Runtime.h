@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 #include "runtime/App.h"
 #include "runtime/assets/PictureLibrary.h"
@@ -29,6 +28,8 @@ public:
     /// Where the host feeds in the pointer, the keys and the app's activation.
     [[nodiscard]] Input& input() { return *input_; }
 
+    /// Puts the app's document object on the stage and gives it its first tick.
+    void start(const App& app);
     /// One display tick: finished loads and due timers, then the clips and `events::tick`.
     void tick();
 
@@ -41,7 +42,7 @@ public:
     PictureLibrary pictures;
 
 private:
-    std::optional<std::int64_t> lastTick_;
+    std::int64_t lastTick_ = 0;
     // Last, so that the document goes before the services that it uses.
     std::shared_ptr<Stage> stage_;
     std::unique_ptr<Input> input_;

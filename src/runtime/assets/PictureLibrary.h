@@ -11,6 +11,8 @@
 namespace orvanta {
 
 class AssetSource;
+class ImageSource;
+struct PictureNode;
 
 /// The named pictures and screens of one pack. Pixels are loaded when they are first drawn, so
 /// making and measuring a picture is cheap. An unknown name throws `AssetError`.
@@ -34,6 +36,10 @@ private:
     struct Index;
 
     Index& index();
+    const PictureNode& find(std::string_view name);
+    void build(Clip& clip, const PictureNode& node);
+    std::shared_ptr<DisplayObject> buildChild(const PictureNode& node);
+    std::shared_ptr<ImageSource> imageSource(const std::string& file);
 
     AssetSource& source_;
     std::string pack_;

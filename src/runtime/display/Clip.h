@@ -13,6 +13,8 @@ namespace orvanta {
 struct FrameRange {
     int first = 1;
     int last = 1;
+
+    [[nodiscard]] bool contains(int frame) const { return frame >= first && frame <= last; }
 };
 
 /// A container with numbered frames. Every picture asset, and every named child of one, is a clip.
@@ -57,10 +59,11 @@ public:
     /// Makes it turn by itself, in degrees a second.
     void setSpin(double degreesPerSecond) { spin_ = degreesPerSecond; }
 
-    /// Whether `advance` has anything to do.
-    [[nodiscard]] bool animated() const { return playing_ || spin_ != 0 || scriptDue_; }
     /// One tick of the stage.
     void advance(double seconds);
+
+protected:
+    void collectAnimated(std::vector<std::shared_ptr<Clip>>& clips) override;
 
 private:
     struct FramedChild {

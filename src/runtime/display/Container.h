@@ -10,7 +10,6 @@
 namespace orvanta {
 
 class BlurFilter;
-class Clip;
 
 /// A display object that holds others, bottom to top.
 class Container : public DisplayObject {
@@ -57,6 +56,7 @@ public:
     [[nodiscard]] bool blurred() const { return blur_ != nullptr; }
 
 protected:
+    void collectAnimated(std::vector<std::shared_ptr<Clip>>& clips) override;
     [[nodiscard]] std::optional<Rect> contentBounds(const Matrix& transform) const override;
     [[nodiscard]] DisplayObject* pickContent(Vec2 point) override;
     void paintContent(const Painter& painter) override;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/events/StageEvents.h"
@@ -11,9 +12,11 @@
 
 namespace orvanta {
 
+class Clip;
 class Container;
-class Painter;
+
 class Stage;
+struct Painter;
 
 /// A node of the display tree. Always made with `std::make_shared`; its container owns it.
 class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
@@ -50,7 +53,8 @@ public:
     [[nodiscard]] Vec2 localToStage(Vec2 point) const;
     [[nodiscard]] Vec2 stageToLocal(Vec2 point) const;
 
-    /// The box around the content, hidden children included, after `transform`. None when empty.
+    /// The box around the content, with hidden children and the hit area, after `transform`. None
+    /// when there is no content.
     [[nodiscard]] std::optional<Rect> boundsUnder(const Matrix& transform) const;
     /// The box in the object's own coordinates, in its container's, and on the stage.
     [[nodiscard]] Rect localBounds() const;
@@ -75,6 +79,8 @@ public:
     /// The topmost object here or below that takes the pointer at a point of the container.
     [[nodiscard]] DisplayObject* pick(Vec2 pointInParent);
 
+    /// This object, then its containers. Holding the list keeps them alive while handlers run.
+    [[nodiscard]] std::vector<std::shared_ptr<DisplayObject>> pathToRoot();
     void dispatch(const Event& event) override;
 
     /// Goes up with every change to the look of this object or of anything shown in it.
@@ -85,6 +91,8 @@ protected:
     [[nodiscard]] virtual std::optional<Rect> contentBounds(const Matrix& transform) const = 0;
     [[nodiscard]] virtual DisplayObject* pickContent(Vec2 point);
     virtual void paintContent(const Painter& painter) = 0;
+    /// Adds the clips here and below that want the tick.
+    virtual void collectAnimated(std::vector<std::shared_ptr<Clip>>& /*clips*/) {}
 
     void invalidate();
 

@@ -35,9 +35,11 @@ protected:
 
 private:
     void add(Figure figure);
+    void changed();
+    [[nodiscard]] const std::optional<Rect>& extent() const;
 
     std::vector<Figure> figures_;
-    std::optional<Rect> extent_;
+    mutable std::optional<Rect> extent_;
     RasterCache raster_;
 };
 

@@ -10,6 +10,7 @@
 namespace orvanta {
 
 class Renderer;
+class TextField;
 
 /// The root of the display. It is always stretched over the whole output, without keeping its
 /// proportions, and every pointer and key event ends up here.
@@ -30,6 +31,8 @@ public:
     /// The object that gets the keys first. It loses the focus when it leaves the stage.
     [[nodiscard]] std::shared_ptr<DisplayObject> focus();
     void setFocus(DisplayObject* object);
+    /// The focus, if it is a text field.
+    [[nodiscard]] std::shared_ptr<TextField> focusedField();
 
     [[nodiscard]] const std::optional<ContextMenu>& contextMenu() const { return contextMenu_; }
     void setContextMenu(ContextMenu menu) { contextMenu_ = std::move(menu); }

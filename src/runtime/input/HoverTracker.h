@@ -27,6 +27,9 @@ public:
     [[nodiscard]] bool handCursor() const;
 
 private:
+    /// Those of `hovered_` that still exist, kept alive while their handlers run.
+    [[nodiscard]] std::vector<std::shared_ptr<DisplayObject>> hovered() const;
+
     Stage& stage_;
     /// The topmost object first, then its containers.
     std::vector<std::weak_ptr<DisplayObject>> hovered_;

@@ -43,7 +43,6 @@ public:
 
 private:
     void moveTo(Vec2 position);
-    [[nodiscard]] std::shared_ptr<TextField> focusedField();
     void sendKey(const KeyEvent& event);
 
     Stage& stage_;

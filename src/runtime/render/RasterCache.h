@@ -3,11 +3,9 @@
 #include <functional>
 #include <memory>
 
-#include "runtime/render/Renderer.h"
+#include "runtime/render/PixelGrid.h"
 
 namespace orvanta {
-
-class Painter;
 
 /// Keeps the pixels of a drawing or a text, made for the size at which it is shown.
 class RasterCache {
@@ -21,8 +19,7 @@ public:
 
 private:
     std::unique_ptr<Texture> texture_;
-    Vec2 density_;
-    Rect covered_;
+    PixelGrid grid_;
 };
 
 }  // namespace orvanta

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -73,10 +74,13 @@ private:
     };
 
     void assign(std::string_view text, bool html);
+    void edit(const std::function<void(std::u32string&)>& change);
     void textChanged();
-    void edited();
+    void caretMoved();
+    [[nodiscard]] TextFormat baseFormat() const;
     [[nodiscard]] const TextLayout& layout() const;
-    void paintSelection(const Painter& painter) const;
+    /// How far an editable line has slid to the left to keep its caret in view.
+    [[nodiscard]] double scroll() const;
 
     FontLibrary& fonts_;
     TextFieldOptions options_;
