@@ -1,0 +1,67 @@
+#include "runtime/audio/Mixer.h"
+
+#include <algorithm>
+#include <atomic>
+#include <utility>
+
+#include "runtime/audio/Limiter.h"
+#include "runtime/audio/SoundLibrary.h"
+#include "runtime/audio/VoicePool.h"
+
+namespace orvanta {
+
+struct Mixer::State {
+    State(AssetSource& source, std::string pack) : sounds(source, std::move(pack), sampleRate) {}
+
+    // The main thread's.
+    SoundLibrary sounds;
+    std::function<void(std::string_view)> observer;
+
+    // Shared.
+    VoicePool pool;
+    std::atomic<double> globalVolume = 1;
+
+    // The audio thread's.
+    VoicePool::Voices mixing;
+    Limiter limiter{sampleRate};
+};
+
+Mixer::Mixer(AssetSource& source, std::string pack)
+    : state_(std::make_unique<State>(source, std::move(pack))) {}
+
+Mixer::~Mixer() = default;
+
+std::shared_ptr<SoundChannel> Mixer::play(std::string_view sound, const PlayOptions& options) {
+    auto voice = std::make_shared<Voice>(state_->sounds.find(sound), options);
+    if (!state_->pool.add(voice)) return nullptr;
+    if (state_->observer) state_->observer(sound);
+    return voice;
+}
+
+double Mixer::globalVolume() const {
+    return state_->globalVolume;
+}
+
+void Mixer::setGlobalVolume(double volume) {
+    state_->globalVolume = volume;
+}
+
+void Mixer::setObserver(std::function<void(std::string_view)> observer) {
+    state_->observer = std::move(observer);
+}
+
+void Mixer::setOutputConnected(bool connected) {
+    state_->pool.setOutputConnected(connected);
+}
+
+void Mixer::render(std::span<float> samples) {
+    std::fill(samples.begin(), samples.end(), 0.0F);
+    state_->pool.copyTo(state_->mixing);
+    bool heard = false;
+    for (const auto& voice : state_->mixing) {
+        if (voice->mixInto(samples, state_->globalVolume)) heard = true;
+    }
+    if (heard) state_->limiter.apply(samples);
+}
+
+}  // namespace orvanta
