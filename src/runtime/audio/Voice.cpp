@@ -28,7 +28,8 @@ Voice::Voice(std::shared_ptr<const Sound> sound, const PlayOptions& options)
           upTo(static_cast<double>(end_), options.startMilliseconds * Mixer::sampleRate / 1000))) {}
 
 bool Voice::mixInto(std::span<float> samples, double globalVolume) {
-    const auto target = static_cast<float>(playing_ ? upTo(highestGain, volume_ * globalVolume) : 0);
+    const auto target =
+        static_cast<float>(playing_ ? upTo(highestGain, volume_ * globalVolume) : 0);
     // A sound's own attack is not softened.
     if (cursor_ == 0) gain_ = target;
     const bool heard = gain_ > 0 || target > 0;
