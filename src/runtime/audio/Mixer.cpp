@@ -57,11 +57,8 @@ void Mixer::setOutputConnected(bool connected) {
 void Mixer::render(std::span<float> samples) {
     std::fill(samples.begin(), samples.end(), 0.0F);
     state_->pool.copyTo(state_->mixing);
-    bool heard = false;
-    for (const auto& voice : state_->mixing) {
-        if (voice->mixInto(samples, state_->globalVolume)) heard = true;
-    }
-    if (heard) state_->limiter.apply(samples);
+    for (const auto& voice : state_->mixing) voice->mixInto(samples, state_->globalVolume);
+    state_->limiter.apply(samples);
 }
 
 }  // namespace orvanta

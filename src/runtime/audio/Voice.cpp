@@ -27,13 +27,12 @@ Voice::Voice(std::shared_ptr<const Sound> sound, const PlayOptions& options)
       cursor_(std::llround(
           upTo(static_cast<double>(end_), options.startMilliseconds * Mixer::sampleRate / 1000))) {}
 
-bool Voice::mixInto(std::span<float> samples, double globalVolume) {
+void Voice::mixInto(std::span<float> samples, double globalVolume) {
     const auto target =
         static_cast<float>(playing_ ? upTo(highestGain, volume_ * globalVolume) : 0);
     // A sound's own attack is not softened.
     if (cursor_ == 0) gain_ = target;
-    const bool heard = gain_ > 0 || target > 0;
-    sounding_ = heard;
+    sounding_ = gain_ > 0 || target > 0;
 
     const std::int64_t last = std::min<std::int64_t>(end_, cursor_ + std::ssize(samples) / 2);
     while (cursor_ < last && (gain_ > 0 || target > 0)) {
@@ -54,7 +53,6 @@ bool Voice::mixInto(std::span<float> samples, double globalVolume) {
     }
     sounding_ = gain_ > 0;
     if (finished()) stream_.reset();
-    return heard;
 }
 
 void Voice::add(OggStream::Samples source, std::span<float> samples, float targetGain) {

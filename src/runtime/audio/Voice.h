@@ -28,8 +28,8 @@ public:
     /// It has stopped, and the short fade that follows is over too.
     [[nodiscard]] bool finished() const { return !playing_ && !sounding_; }
 
-    /// Adds its next stretch to interleaved stereo samples. Answers whether any of it was heard.
-    bool mixInto(std::span<float> samples, double globalVolume);
+    /// Adds its next stretch to interleaved stereo samples.
+    void mixInto(std::span<float> samples, double globalVolume);
 
 private:
     void add(OggStream::Samples source, std::span<float> samples, float targetGain);
