@@ -16,6 +16,8 @@ struct HeadlessOptions {
     std::uint64_t seed = 1;
     /// Where local stores are kept; in memory when there is none.
     std::optional<std::filesystem::path> storeFolder;
+    /// In pixels; the stage's size when there is none.
+    std::optional<Vec2> outputSize;
     std::string architecture = "x86";
     std::string language = "en";
 };
@@ -43,6 +45,11 @@ public:
     /// Moves the pointer there, presses and releases.
     void click(Vec2 position);
 
+    /// Draws the stage. Only this needs OpenGL, though no display.
+    Bitmap shot();
+    /// How many calls the graphics device got for the last shot.
+    [[nodiscard]] int drawCalls() const;
+
     /// What was started, opened and logged since the last call.
     Recording takeRecording();
     [[nodiscard]] bool keptAwake() const;
@@ -50,8 +57,10 @@ public:
 
 private:
     struct Services;
+    struct Camera;
 
     std::unique_ptr<Services> services_;
+    std::unique_ptr<Camera> camera_;
     std::unique_ptr<Runtime> runtime_;
 };
 

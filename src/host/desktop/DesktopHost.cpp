@@ -1,0 +1,87 @@
+#include "host/desktop/DesktopHost.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+
+#include "host/desktop/CurlLoader.h"
+#include "host/desktop/DesktopBrowser.h"
+#include "host/desktop/DesktopDevice.h"
+#include "host/native/AssetFolder.h"
+#include "host/native/FileStorage.h"
+#include "host/sdl/SdlPlayer.h"
+#include "host/sdl/SdlServices.h"
+
+namespace orvanta {
+namespace {
+
+constexpr double firstWindowScale = 1.5;
+
+std::filesystem::path storeFolder() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && *data) return std::filesystem::path(data) / "orvanta";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / ".local/share/orvanta";
+}
+
+SdlPointer<SDL_Window> openWindow(const App& app) {
+    // With no display at hand SDL falls back to a driver that shows nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        throw std::runtime_error("there is no display to open a window on");
+    }
+    const Vec2 size = app.stageSize * firstWindowScale;
+    SdlPointer<SDL_Window> window(
+        SDL_CreateWindow(app.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         static_cast<int>(size.x), static_cast<int>(size.y),
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window) throw SdlError("the window cannot be opened");
+    return window;
+}
+
+void setIcon(SDL_Window& window, Bitmap icon) {
+    const SdlPointer<SDL_Surface> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                           icon.width * Bitmap::channels, SDL_PIXELFORMAT_RGBA32));
+    SDL_SetWindowIcon(&window, surface.get());
+}
+
+void play(const App& app) {
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    const SdlVideo video;
+    const auto window = openWindow(app);
+
+    SdlClock clock;
+    SdlLog log;
+    AssetFolder assets;
+    DesktopBrowser browser(log);
+    CurlLoader loader;
+    FileStorage storage(storeFolder());
+    AbsentScriptBridge bridge;
+    DesktopDevice device;
+    SdlClipboard clipboard;
+    SdlPlayer player(app, {clock, log, assets, browser, loader, storage, bridge, device, clipboard},
+                     *window, std::random_device()());
+    if (!app.icon.empty()) setIcon(*window, player.runtime().pictures.pixels(app.icon));
+
+    while (!player.closed()) {
+        SDL_WaitEventTimeout(nullptr, player.millisecondsUntilTick());
+        player.frame();
+    }
+}
+
+}  // namespace
+
+int runDesktop(const App& app) {
+    try {
+        play(app);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", app.title.c_str(), error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace orvanta

@@ -1,0 +1,44 @@
+#include "host/sdl/SdlAudio.h"
+
+#include <SDL.h>
+
+#include "runtime/audio/Mixer.h"
+
+namespace orvanta {
+namespace {
+
+/// 23 ms: soon enough for a click, and long enough to ride out a slow frame.
+constexpr Uint16 bufferFrames = 1024;
+
+void fillBuffer(void* mixer, Uint8* buffer, int bytes) {
+    static_cast<Mixer*>(mixer)->render(
+        {reinterpret_cast<float*>(buffer), static_cast<std::size_t>(bytes) / sizeof(float)});
+}
+
+}  // namespace
+
+SdlAudio::SdlAudio(Mixer& mixer) : mixer_(mixer), started_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    reconnect();
+}
+
+SdlAudio::~SdlAudio() {
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    mixer_.setOutputConnected(false);
+    if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::reconnect() {
+    if (device_ != 0 && SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_STOPPED) return;
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    const SDL_AudioSpec wanted{.freq = Mixer::sampleRate,
+                               .format = AUDIO_F32SYS,
+                               .channels = 2,
+                               .samples = bufferFrames,
+                               .callback = fillBuffer,
+                               .userdata = &mixer_};
+    device_ = started_ ? SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0) : 0;
+    mixer_.setOutputConnected(device_ != 0);
+    if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
+}
+
+}  // namespace orvanta

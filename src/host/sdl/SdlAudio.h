@@ -1,0 +1,26 @@
+#pragma once
+
+#include <SDL_audio.h>
+
+namespace orvanta {
+
+class Mixer;
+
+/// Feeds a mixer to the audio device. Without a device the app runs silent.
+class SdlAudio {
+public:
+    explicit SdlAudio(Mixer& mixer);
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+    ~SdlAudio();
+
+    /// Opens the default device unless a working one is open; for when devices come and go.
+    void reconnect();
+
+private:
+    Mixer& mixer_;
+    bool started_;
+    SDL_AudioDeviceID device_ = 0;
+};
+
+}  // namespace orvanta

@@ -1,0 +1,59 @@
+#include "host/sdl/SdlPlayer.h"
+
+namespace orvanta {
+
+SdlPlayer::SdlPlayer(const App& app, const Platform& platform, SDL_Window& window,
+                     std::uint64_t seed)
+    : window_(window),
+      renderer_(window),
+      runtime_(app, platform, seed),
+      input_(window, runtime_.input(), app.stageSize),
+      schedule_(app.ticksPerSecond, now()) {
+    runtime_.stage().setOutputSize(renderer_->outputSize());
+    // Opening the audio device can take long, so it waits until the first frame is up. The mixer
+    // holds what is started meanwhile.
+    runtime_.mixer.setOutputConnected(true);
+    runtime_.start(app);
+    draw();
+    audio_.emplace(runtime_.mixer);
+}
+
+void SdlPlayer::frame() {
+    for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+    const int ticks = schedule_.takeDue(now());
+    for (int i = 0; i < ticks; ++i) runtime_.tick();
+    input_.update();
+    // Drawing only with a tick keeps a fast mouse from costing a frame for each of its moves.
+    if (ticks > 0) draw();
+}
+
+void SdlPlayer::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: closed_ = true; break;
+        case SDL_WINDOWEVENT: shown_.reset(); break;
+        case SDL_AUDIODEVICEADDED:
+        case SDL_AUDIODEVICEREMOVED: audio_->reconnect(); break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            renderer_.emplace(window_);
+            shown_.reset();
+            break;
+        default: break;
+    }
+    input_.handle(event);
+}
+
+void SdlPlayer::draw() {
+    if ((SDL_GetWindowFlags(&window_) & SDL_WINDOW_MINIMIZED) != 0) return;
+    Stage& stage = runtime_.stage();
+    if (shown_ == stage.revision()) return;
+    stage.setOutputSize(renderer_->outputSize());
+    renderer_->present(stage);
+    shown_ = stage.revision();
+}
+
+double SdlPlayer::now() const {
+    return static_cast<double>(runtime_.platform.clock.milliseconds());
+}
+
+}  // namespace orvanta

@@ -1,0 +1,36 @@
+#include <iostream>
+
+#include "drive/driver/DriveFlags.h"
+#include "drive/driver/Driver.h"
+
+namespace orvanta {
+namespace {
+
+constexpr const char* usage =
+    "Usage: orvanta-drive [--seed N] [--second-game] [--size WxH] [--store DIR]\n"
+    "Runs the app without a window, by commands from standard input; see docs/tools.md.\n";
+
+void drive(const DriveFlags& flags) {
+    HeadlessHost host(App{.stageSize = {720, 560}}, flags.host);
+    Driver driver(host);
+    driver.run(std::cin, std::cout);
+}
+
+}  // namespace
+}  // namespace orvanta
+
+int main(int argc, char** argv) {
+    using namespace orvanta;
+    try {
+        const DriveFlags flags = DriveFlags::parse({argv + 1, argv + argc});
+        if (flags.help) {
+            std::cout << usage;
+        } else {
+            drive(flags);
+        }
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "orvanta-drive: " << error.what() << '\n';
+        return dynamic_cast<const UsageError*>(&error) ? 2 : 1;
+    }
+}
