@@ -26,13 +26,14 @@ struct Tone {
         std::string samples;
         for (int frame = 0; frame < frames; ++frame) {
             for (int channel = 0; channel < channels; ++channel) {
-                const auto value =
-                    static_cast<std::uint16_t>(std::lround(at(frame) * (channel == 1 ? -32767 : 32767)));
+                const auto value = static_cast<std::uint16_t>(
+                    std::lround(at(frame) * (channel == 1 ? -32767 : 32767)));
                 samples += {static_cast<char>(value & 0xFFU), static_cast<char>(value >> 8U)};
             }
         }
-        return pipeThrough("oggenc --quiet --raw --quality 9 --raw-chan " + std::to_string(channels) +
-                               " --raw-rate " + std::to_string(sampleRate) + " -",
+        return pipeThrough("oggenc --quiet --raw --quality 9 --raw-chan " +
+                               std::to_string(channels) + " --raw-rate " +
+                               std::to_string(sampleRate) + " -",
                            samples);
     }
 };

@@ -14,8 +14,11 @@ void point(DisplayObject& object, EventType<PointerEvent> type, Vec2 position = 
 TEST(GInput, PassesEventsOnUntilItIsDestroyed) {
     const auto root = std::make_shared<Container>();
     std::string calls;
-    const auto mark = [&](char letter) { return [&calls, letter](const Event&) { calls += letter; }; };
-    GInput input(*root, {mark('m'), mark('c'), mark('d'), mark('u'), mark('l'), mark('K'), mark('k')});
+    const auto mark = [&](char letter) {
+        return [&calls, letter](const Event&) { calls += letter; };
+    };
+    GInput input(*root,
+                 {mark('m'), mark('c'), mark('d'), mark('u'), mark('l'), mark('K'), mark('k')});
     const auto sendAll = [&] {
         point(*root, events::pointerMove);
         point(*root, events::pointerDown);

@@ -15,9 +15,9 @@ TEST(GMath, DirectionsAreThoseOfTheScreen) {
 }
 
 TEST(GMath, BezierHandlesAreOffsetsFromTheirAnchors) {
-    EXPECT_EQ(GMath::bezierCurve({10, 20}, {100, 50}, {50, 0}, {-50, 0}, 4),
-              (std::vector<Vec2>{
-                  {10, 20}, {38.125, 24.6875}, {55, 35}, {71.875, 45.3125}, {100, 50}}));
+    EXPECT_EQ(
+        GMath::bezierCurve({10, 20}, {100, 50}, {50, 0}, {-50, 0}, 4),
+        (std::vector<Vec2>{{10, 20}, {38.125, 24.6875}, {55, 35}, {71.875, 45.3125}, {100, 50}}));
 }
 
 TEST(GMath, SegmentsCrossByAHalfOpenSideTest) {

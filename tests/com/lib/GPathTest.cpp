@@ -17,14 +17,10 @@ TEST(GPath, TravelsByArcLength) {
         Vec2 expected;
     };
     const std::vector<Case> cases = {
-        {corner, -1, {0, 0}},
-        {corner, 0.0625, {7.5, 0}},
-        {corner, 0.25, {30, 0}},
-        {corner, 0.5, {30, 30}},
-        {corner, 2, {30, 90}},
-        {arch, 0.5, {25, 30}},
-        {{{{5, 6}}}, 0.5, {5, 6}},
-        {{{{5, 6}}, {{5, 6}}}, 0.5, {5, 6}},
+        {corner, -1, {0, 0}},      {corner, 0.0625, {7.5, 0}},
+        {corner, 0.25, {30, 0}},   {corner, 0.5, {30, 30}},
+        {corner, 2, {30, 90}},     {arch, 0.5, {25, 30}},
+        {{{{5, 6}}}, 0.5, {5, 6}}, {{{{5, 6}}, {{5, 6}}}, 0.5, {5, 6}},
     };
     for (const Case& c : cases) {
         const auto position = GPath(MotionCurve{.keys = c.keys}).getPosition(c.u);

@@ -26,8 +26,9 @@ public:
     CurlLoaderTest() { ::setenv("no_proxy", "127.0.0.1", 1); }
 
     void start(const std::string& url) {
-        loader.start(url, {.progress = [this](LoadProgress now) { progress.push_back(now); },
-                           .complete = [this](const std::string& text) { loaded.push_back(text); }});
+        loader.start(url,
+                     {.progress = [this](LoadProgress now) { progress.push_back(now); },
+                      .complete = [this](const std::string& text) { loaded.push_back(text); }});
     }
 
     void finishLoads() {

@@ -38,9 +38,9 @@ TEST(LocalStore, SavedValuesComeBackWithTheirTypes) {
 
 TEST(LocalStore, ADamagedStoreReadsAsEmpty) {
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
-    for (const std::string& text : std::vector<std::string>{
-             "", "\xFF", R"({"level": 3)", "[3]", R"({"level": 1e999})", R"({"level": null})",
-             R"({"level": )" + deep + "}"}) {
+    for (const std::string& text :
+         std::vector<std::string>{"", "\xFF", R"({"level": 3)", "[3]", R"({"level": 1e999})",
+                                  R"({"level": null})", R"({"level": )" + deep + "}"}) {
         OneText storage;
         storage.text = text;
         EXPECT_FALSE(LocalStore(storage, "game").get("level")) << text.substr(0, 20);
