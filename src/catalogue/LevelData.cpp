@@ -31,8 +31,12 @@ LevelData::LevelData() {
 
 LevelRecord LevelData::makeRecord(int number) {
     LevelRecord record = makers.at(number - 1)();
-    record.name = (number < 10 ? "level0" : "level") + std::to_string(number);
+    record.name = recordName(number);
     return record;
+}
+
+std::string LevelData::recordName(int number) {
+    return (number < 10 ? "level0" : "level") + std::to_string(number);
 }
 
 }  // namespace orvanta

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "catalogue/LevelRecord.h"
@@ -17,6 +18,7 @@ public:
 
     /// A fresh record by the number in its name, 1 to `recordCount`.
     [[nodiscard]] static LevelRecord makeRecord(int number);
+    [[nodiscard]] static std::string recordName(int number);
 
     /// Every record, `level01` first.
     std::vector<LevelRecord> levels;
