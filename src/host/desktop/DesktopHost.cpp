@@ -1,5 +1,7 @@
 #include "host/desktop/DesktopHost.h"
 
+#include <dlfcn.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -25,12 +27,24 @@ std::filesystem::path storeFolder() {
     return std::filesystem::path(home ? home : ".") / ".local/share/orvanta";
 }
 
-SdlPointer<SDL_Window> openWindow(const App& app) {
-    // With no display at hand SDL falls back to a driver that shows nothing.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        throw std::runtime_error("there is no display to open a window on");
+/// Left to itself, SDL falls back to a driver that shows nothing when there is no display. The
+/// variable SDL_VIDEODRIVER still overrules this.
+void chooseVideoDrivers() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER,
+                std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,KMSDRM");
+}
+
+void ignoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card ALSA prints a page of complaints, though the game just runs silent.
+void hushAlsa() {
+    using Handler = decltype(&ignoreComplaint);
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+        reinterpret_cast<int (*)(Handler)>(setHandler)(ignoreComplaint);
     }
+}
+
+SdlPointer<SDL_Window> openWindow(const App& app) {
     const Vec2 size = app.stageSize * firstWindowScale;
     SdlPointer<SDL_Window> window(
         SDL_CreateWindow(app.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -50,6 +64,8 @@ void setIcon(SDL_Window& window, Bitmap icon) {
 void play(const App& app) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    chooseVideoDrivers();
+    hushAlsa();
     const SdlVideo video;
     const auto window = openWindow(app);
 
