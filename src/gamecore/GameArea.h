@@ -11,4 +11,7 @@ inline constexpr Rect gameArea{0, 0, gameWidth, gameHeight};
 /// Fixed steps per second of game time.
 inline constexpr int physicsFrameRate = 30;
 
+/// From a carriage or a cow to its shadow.
+inline constexpr Vec2 shadowOffset{4, 4};
+
 }  // namespace orvanta

@@ -2,6 +2,9 @@
 
 #include "drive/driver/DriveFlags.h"
 #include "drive/driver/Driver.h"
+#include "drive/main/RailwayReports.h"
+#include "shell/AppRoot.h"
+#include "shell/RailwayApp.h"
 
 namespace orvanta {
 namespace {
@@ -11,8 +14,9 @@ constexpr const char* usage =
     "Runs the app without a window, by commands from standard input; see docs/tools.md.\n";
 
 void drive(const DriveFlags& flags) {
-    HeadlessHost host(App{.stageSize = {720, 560}}, flags.host);
+    HeadlessHost host(railwayApp({}), flags.host);
     Driver driver(host);
+    addRailwayReports(driver, railwayDocument(host.stage()).game());
     driver.run(std::cin, std::cout);
 }
 

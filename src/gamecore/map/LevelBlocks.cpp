@@ -1,0 +1,49 @@
+#include "gamecore/map/LevelBlocks.h"
+
+#include "gamecore/GameArea.h"
+
+namespace orvanta {
+
+void LevelBlocks::buildTrack(std::span<const LevelBlock> blocks) {
+    for (const LevelBlock& block : blocks) addBlock(block);
+    // However many pieces there are, they cost two pictures a frame.
+    layers_.trackLayer.flatten(gameArea);
+    layers_.objectLayer.flatten(gameArea);
+}
+
+void LevelBlocks::removeLevelBlocks() {
+    layers_.trackLayer.removeChildren();
+    layers_.objectLayer.removeChildren();
+    layers_.animObjectLayer.removeChildren();
+    com_.network.clear();
+    cowMarkers_.clear();
+}
+
+void LevelBlocks::addBlock(const LevelBlock& block) {
+    const Proto proto = com_.getProtoByName(block.type, block.name);
+    if (const auto* track = std::get_if<const BlockProto*>(&proto)) {
+        addLevelBlockLayer(layers_.trackLayer, (*track)->clip, block);
+        com_.network.addBlock(**track, block);
+    } else if (const auto* object = std::get_if<const ObjProto*>(&proto)) {
+        addObject(**object, block);
+    } else {
+        com_.network.log("No prototype for " + block.name);
+    }
+}
+
+void LevelBlocks::addObject(const ObjProto& proto, const LevelBlock& block) {
+    if (!proto.marker) {
+        addLevelBlockLayer(proto.anim ? layers_.animObjectLayer : layers_.objectLayer, proto.clip,
+                           block);
+    } else if (proto.type == ObjMarkerType::cow) {
+        cowMarkers_.push_back({block.x, block.y});
+    }
+}
+
+void LevelBlocks::addLevelBlockLayer(Container& layer, std::string_view clip,
+                                     const LevelBlock& block) {
+    placePicture(layer, pictures_, clip, {block.x, block.y}, block.rotation)
+        .setScale({static_cast<double>(block.sx), static_cast<double>(block.sy)});
+}
+
+}  // namespace orvanta

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "gamecore/screens/Screen.h"
+
+namespace orvanta {
+
+/// The controls that every full screen carries in its corner.
+class Panel : public Screen {
+public:
+    /// Each has the buttons of the one before it.
+    enum class Kind : std::uint8_t { soundOnly, withExit, play };
+
+    Panel(const ScreenContext& context, Kind kind);
+
+    /// The pause button shows what a press is going to do.
+    void showPaused(bool paused);
+    void showStatusPostits(bool shown);
+
+protected:
+    static constexpr std::array statusPostits{"levelPostit", "clearedPostit", "clicksPostit",
+                                              "spdPostit"};
+
+private:
+    void switchSound();
+    void showSoundState();
+};
+
+}  // namespace orvanta

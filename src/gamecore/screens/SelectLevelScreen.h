@@ -1,0 +1,16 @@
+#pragma once
+
+#include "gamecore/screens/Screen.h"
+
+namespace orvanta {
+
+/// A post-it for every level, in rows that snake down the page.
+class SelectLevelScreen final : public Screen {
+public:
+    SelectLevelScreen(const ScreenContext& context, int levelCount);
+
+private:
+    void addLevelTile(int levelId, int row, int column);
+};
+
+}  // namespace orvanta
