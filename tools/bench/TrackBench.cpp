@@ -19,8 +19,9 @@ void walk200ThroughCurvesAndASwitch(benchmark::State& state) {
     TrackNetwork network;
     network.buildTrack(map.build().blocks, BlockData());
 
-    const auto start = std::find_if(network.trackPoints.begin(), network.trackPoints.end(),
-                                    [](const TrackPoint& point) { return point.position().length() < 1; });
+    const auto start =
+        std::find_if(network.trackPoints.begin(), network.trackPoints.end(),
+                     [](const TrackPoint& point) { return point.position().length() < 1; });
     const int from = static_cast<int>(start - network.trackPoints.begin());
     for ([[maybe_unused]] auto round : state) {
         FollowTrackResult walk = network.followTrack(from, start->entryNeighbour(), 0, 200);
@@ -49,7 +50,7 @@ BENCHMARK(buildNetworkOf104Blocks)->Unit(benchmark::kMillisecond);
 void makeTrackModel(benchmark::State& state) {
     for ([[maybe_unused]] auto round : state) {
         Common com;
-        benchmark::DoNotOptimize(com);
+        benchmark::DoNotOptimize(com.levelData);
     }
 }
 BENCHMARK(makeTrackModel)->Unit(benchmark::kMillisecond);
