@@ -65,11 +65,18 @@ std::string pathThrough(const std::vector<Vec2>& points) {
     return path.str();
 }
 
-std::string bed(const CentreLine& line, Hand& hand) {
-    std::vector<Vec2> outline = hand.trace(line, bedHalfWidth, 0.7, 0);
-    const std::vector<Vec2> otherEdge = hand.trace(line, -bedHalfWidth, 0.7, 0);
-    outline.insert(outline.end(), otherEdge.rbegin(), otherEdge.rend());
-    return pathThrough(outline) + 'Z';
+/// The ballast outside the rails.
+std::string shoulders(const CentreLine& line, Hand& hand) {
+    std::string path;
+    for (const double side : {-1.0, 1.0}) {
+        // Both run the same way round, so that where two overlap neither cuts a hole.
+        std::vector<Vec2> outline = hand.trace(line, side * bedHalfWidth, 0.7, 0);
+        std::vector<Vec2> back = hand.trace(line, side * railOffset, 0, 0);
+        if (side < 0) outline.swap(back);
+        outline.insert(outline.end(), back.rbegin(), back.rend());
+        path += pathThrough(outline) + 'Z';
+    }
+    return path;
 }
 
 std::string pebbles(const CentreLine& line, Hand& hand) {
@@ -119,11 +126,13 @@ std::string rails(const CentreLine& line, Hand& hand) {
 std::string drawTrack(const BlockProto& proto) {
     Hand hand(proto.name);
     std::string bedPath;
+    std::string shoulderPath;
     std::string pebblePath;
     std::string railPath;
     Sleepers sleeperPaths;
     for (const CentreLine& line : CentreLine::allOf(proto)) {
-        bedPath += bed(line, hand);
+        bedPath += pathThrough(hand.trace(line, 0, 0, 0));
+        shoulderPath += shoulders(line, hand);
         pebblePath += pebbles(line, hand);
         railPath += rails(line, hand);
         const Sleepers more = sleepers(line, hand);
@@ -139,10 +148,13 @@ std::string drawTrack(const BlockProto& proto) {
         svg << "<path " << style << " d=\"" << path << "\"/>\n";
     };
     // Whatever lies between the rails is thin, to let the switch arrow through.
-    layer(R"*(fill="var(--sleeper)" fill-opacity=".2")*", bedPath);
-    layer(R"*(stroke="var(--pencil)" stroke-opacity=".5" stroke-width=".6" stroke-linecap="round")*",
-          pebblePath);
-    layer(R"*(stroke="var(--sleeper)" stroke-opacity=".6" stroke-width="1.4")*", sleeperPaths.middles);
+    layer(R"*(stroke="var(--sleeper)" stroke-opacity=".09" stroke-width="6.6")*", bedPath);
+    layer(R"*(fill="var(--sleeper)" fill-opacity=".23")*", shoulderPath);
+    layer(
+        R"*(stroke="var(--pencil)" stroke-opacity=".5" stroke-width=".6" stroke-linecap="round")*",
+        pebblePath);
+    layer(R"*(stroke="var(--sleeper)" stroke-opacity=".5" stroke-width="1.2")*",
+          sleeperPaths.middles);
     layer(R"*(stroke="var(--sleeper)" stroke-width="1.7")*", sleeperPaths.ends);
     layer(R"*(stroke="var(--ink)" stroke-width="1.05" stroke-linejoin="round")*", railPath);
     svg << "</svg>\n";

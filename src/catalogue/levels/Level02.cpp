@@ -1,4 +1,4 @@
-// The main line runs into a stream of trains: throw the switch and go round by the lake.
+// The main line runs into a stream of trains: throw the switch and take the detour.
 #include "catalogue/layout/Layout.h"
 #include "catalogue/levels/Levels.h"
 
@@ -19,8 +19,14 @@ LevelRecord level02() {
     // The lake under the mountains.
     map.place("obj_mount_01", 130, 125);
     map.place("obj_grass_01", {{80, 250}, {190, 262}, {300, 170}, {290, 290}, {400, 305}});
-    map.cluster({"obj_tree_02"}, {{34, 226}, {66, 252}, {100, 228}, {250, 70}, {282, 96}, {268, 140},
-                                  {312, 62}, {322, 124}});
+    map.cluster({"obj_tree_02"}, {{34, 226},
+                                  {66, 252},
+                                  {100, 228},
+                                  {250, 70},
+                                  {282, 96},
+                                  {268, 140},
+                                  {312, 62},
+                                  {322, 124}});
     map.place("obj_lake_01", 250, 250);
     map.place("obj_tree_06", 352, 200);
     map.place("obj_house_6", 138, 262);
