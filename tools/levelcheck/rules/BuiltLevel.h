@@ -16,7 +16,8 @@ struct Leg {
     int from = 0;
     int to = 0;
 
-    friend auto operator<=>(const Leg& a, const Leg& b) = default;
+    friend bool operator==(Leg a, Leg b) = default;
+    friend bool operator<(Leg a, Leg b) { return a.from != b.from ? a.from < b.from : a.to < b.to; }
 };
 
 /// A layout's network as the game builds it, and what the rules want to know about it.
