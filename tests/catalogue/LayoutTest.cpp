@@ -43,7 +43,13 @@ TEST(Layout, EveryMoveInEveryDirectionMakesOneUnbrokenLine) {
     for (const Heading heading : {east, south, west, north}) {
         Layout map;
         Line line = map.from(0, 0, heading).spawn(1, 1).straight(196).left(21).right(42).left(63);
-        line.right(21).shiftLeft(7).shiftRight(14).shiftLeft(21).bendRight().straight(63).bendRight();
+        line.right(21)
+            .shiftLeft(7)
+            .shiftRight(14)
+            .shiftLeft(21)
+            .bendRight()
+            .straight(63)
+            .bendRight();
         line.bendLeft().bendLeft().bendLeft().straight(21).bendRight().square().straight(7);
 
         const Built built(map);
@@ -90,7 +96,8 @@ TEST(Layout, SaysWhereAMoveCannotBeMade) {
         {[](Line line) { line.toX(-7); }, "cannot run -7"},
         {[](Line line) { line.toY(7); }, "does not run along"},
         {[](Line line) { line.left(30); }, "radius"},
-        {[](Line line) { line.bendRight().left(21); }, "at (42, 21) heading southEast: only a bend"},
+        {[](Line line) { line.bendRight().left(21); },
+         "at (42, 21) heading southEast: only a bend"},
         {[](Line line) { line.bendRight().straight(14); }, "multiple of 21"},
         {[](Line line) { line.toX(70).merge(); }, "at (70, 0) heading east: nothing to merge"},
         {[](Line line) { line.toX(70).square(); }, "both sides"},

@@ -74,24 +74,31 @@ const Row rows[] = {
 
 /// The scenery that belongs to these records and to no others.
 const std::map<std::string, std::set<int>> landmarks{
-    {"obj_chimney_01", {14}}, {"obj_west_01", {14, 25}}, {"obj_west_02", {14, 25}},
-    {"obj_westcity_01", {14, 25}}, {"obj_tree_08", {18}}, {"obj_godzilla_01", {20}},
-    {"obj_godzilla_02", {20}}, {"obj_pagoda_01", {20}}, {"obj_starwars_01", {21}},
-    {"obj_crop_01", {22}}, {"obj_iday_01", {22}}, {"obj_easter_01", {23, 28}},
-    {"obj_easter_02", {23, 28}}, {"obj_liberty_01", {24}}, {"obj_cactus_01", {25}},
-    {"obj_cactus_02", {25}}, {"obj_cactus_03", {25}}, {"obj_camp_01", {25}},
-    {"obj_pyramid_01", {26}}, {"obj_sfinx_01", {26}}, {"obj_tunnel_02", {27}},
-    {"obj_star_01", {31}}, {"obj_2011", {31}}, {"obj_missing", {}}, {"obj_cow_01", {}}};
+    {"obj_chimney_01", {14}},    {"obj_west_01", {14, 25}},
+    {"obj_west_02", {14, 25}},   {"obj_westcity_01", {14, 25}},
+    {"obj_tree_08", {18}},       {"obj_godzilla_01", {20}},
+    {"obj_godzilla_02", {20}},   {"obj_pagoda_01", {20}},
+    {"obj_starwars_01", {21}},   {"obj_crop_01", {22}},
+    {"obj_iday_01", {22}},       {"obj_easter_01", {23, 28}},
+    {"obj_easter_02", {23, 28}}, {"obj_liberty_01", {24}},
+    {"obj_cactus_01", {25}},     {"obj_cactus_02", {25}},
+    {"obj_cactus_03", {25}},     {"obj_camp_01", {25}},
+    {"obj_pyramid_01", {26}},    {"obj_sfinx_01", {26}},
+    {"obj_tunnel_02", {27}},     {"obj_star_01", {31}},
+    {"obj_2011", {31}},          {"obj_missing", {}},
+    {"obj_cow_01", {}}};
 
 constexpr std::string_view herdName = "obj_marker_cow";
 
 int countOf(const LevelLayout& layout, std::string_view name) {
-    return static_cast<int>(std::count_if(layout.blocks.begin(), layout.blocks.end(),
-                                          [&](const LevelBlock& block) { return block.name == name; }));
+    return static_cast<int>(
+        std::count_if(layout.blocks.begin(), layout.blocks.end(),
+                      [&](const LevelBlock& block) { return block.name == name; }));
 }
 
 std::string rangeText(int least, int most) {
-    return least == most ? std::to_string(least) : std::to_string(least) + "-" + std::to_string(most);
+    return least == most ? std::to_string(least)
+                         : std::to_string(least) + "-" + std::to_string(most);
 }
 
 void appendWord(std::string& text, const std::string& word) {
@@ -160,8 +167,9 @@ TEST_P(Record, MatchesItsRow) {
     EXPECT_EQ(countOf(layout, "obj_star_01"), row.number == 31 ? 14 : 0);
 
     const auto placements = std::ssize(layout.blocks);
-    const auto track = std::count_if(layout.blocks.begin(), layout.blocks.end(),
-                                     [](const auto& block) { return block.type == BlockType::track; });
+    const auto track =
+        std::count_if(layout.blocks.begin(), layout.blocks.end(),
+                      [](const auto& block) { return block.type == BlockType::track; });
     const auto scenery = placements - track - countOf(layout, herdName);
     EXPECT_PRED3(isBetween, placements, 63, 132);
     EXPECT_PRED3(isBetween, track, 25, 104);

@@ -61,8 +61,9 @@ TEST_F(Prototypes, LookupGoesByTypeAndFallsBackOnlyForScenery) {
     for (const char* name : {"obj_house_02", "OBJ_TREE_01", "block_line30", ""}) {
         EXPECT_EQ(picture(name), "ObjMissing") << name;
     }
-    EXPECT_EQ(std::get<const BlockProto*>(com.getProtoByName(BlockType::track, "block_line30"))->clip,
-              "Track_line30");
+    EXPECT_EQ(
+        std::get<const BlockProto*>(com.getProtoByName(BlockType::track, "block_line30"))->clip,
+        "Track_line30");
     EXPECT_EQ(com.getProtoByName(BlockType::track, "obj_tree_01"), Proto{});
     EXPECT_EQ(com.objData.objList().size(), 74);
     EXPECT_EQ(com.objData.hugeObjList().size(), 18);

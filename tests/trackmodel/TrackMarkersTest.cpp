@@ -17,7 +17,8 @@ TEST_F(Markers, ReplaceTheSettingsOfThePointsTheyLieOn) {
     EXPECT_THAT(applyMarkers(network, markers, {60, 30}), ElementsAre(FieldsAre(1, 1)));
     EXPECT_TRUE(points[1].stop);
 
-    for (const auto& [setting, limit] : {std::pair{SpeedSetting::norm, 60}, {SpeedSetting::half, 30}}) {
+    for (const auto& [setting, limit] :
+         {std::pair{SpeedSetting::norm, 60}, {SpeedSetting::half, 30}}) {
         markers[1].spd = setting;
         applyMarkers(network, markers, {60, 30});
         EXPECT_EQ(points[1].setSpd, limit);
@@ -39,7 +40,7 @@ TEST_F(Markers, BadPointsAreLoggedWithPositionsCutTowardZero) {
 }
 
 TEST_F(Markers, SignsStandInEighthsOfATurn) {
-    const std::pair<double, int> cases[] = {{22.9, 0},  {23, 45},  {-22, 0},    {-23, -45},
+    const std::pair<double, int> cases[] = {{22.9, 0},      {23, 45},  {-22, 0},    {-23, -45},
                                             {-179.5, -180}, {400, 45}, {-400, -45}, {359, 360}};
     for (const auto& [angle, snapped] : cases) EXPECT_EQ(snap45Degree(angle), snapped) << angle;
 
@@ -55,7 +56,8 @@ TEST_F(Markers, TheSwitchArrowStopsAtADeadEndAndPointsOffIt) {
         return dynamic_cast<const Shape&>(*arrow->children().at(child)).figures();
     };
     EXPECT_THAT(figures(0).at(0).points, ElementsAre(IsAt(84, 0), IsAt(126, 0)));
-    EXPECT_THAT(figures(1).at(0).points, ElementsAre(IsAt(125.8, -3.5), IsAt(125.8, 3.5), IsAt(131.4, 0)));
+    EXPECT_THAT(figures(1).at(0).points,
+                ElementsAre(IsAt(125.8, -3.5), IsAt(125.8, 3.5), IsAt(131.4, 0)));
 }
 
 }  // namespace

@@ -18,8 +18,9 @@ TEST_F(Building, MirrorsThenTurnsByWholeDegreesThenMoves) {
         double rotation;
         int sx;
         Vec2 end;
-    } cases[] = {{-0.5, 1, {142, 121}}, {90.7, 1, {79, 142}}, {450, 1, {79, 142}}, {-90, 1, {121, 58}},
-                 {180, 1, {58, 79}},    {0, -1, {58, 121}},   {90, -1, {79, 58}}};
+    } cases[] = {{-0.5, 1, {142, 121}}, {90.7, 1, {79, 142}}, {450, 1, {79, 142}},
+                 {-90, 1, {121, 58}},   {180, 1, {58, 79}},   {0, -1, {58, 121}},
+                 {90, -1, {79, 58}}};
     for (const auto& each : cases) {
         build({block("a1", 100, 100, each.rotation, each.sx)});
         EXPECT_EQ(points[9].position(), each.end) << each.rotation << ' ' << each.sx;
@@ -31,8 +32,8 @@ TEST_F(Building, JoinsEndsThatTouchAndLineUp) {
         Vec2 start;
         double rotation;
         bool joins;
-    } cases[] = {{{43, 1}, 0, true},   {{43.01, 0}, 0, false}, {{42, -1.01}, 0, false},
-                 {{42, 0}, 20, true},  {{42, 0}, 21, false},   {{42, 0}, 90, false},
+    } cases[] = {{{43, 1}, 0, true},    {{43.01, 0}, 0, false}, {{42, -1.01}, 0, false},
+                 {{42, 0}, 20, true},   {{42, 0}, 21, false},   {{42, 0}, 90, false},
                  {{42, 0}, 159, false}, {{42, 0}, 160, true}};
     for (const auto& each : cases) {
         build({block("line60", 0, 0), block("line60", each.start.x, each.start.y, each.rotation)});
@@ -57,16 +58,18 @@ TEST_F(Walking, ReportsSignsPassedButNotThoseAtEitherEnd) {
 
     std::vector<Vec2> route;
     const FollowTrackResult walk = network.followTrack(0, 1, 2, 92, &route);
-    EXPECT_THAT(walk.markerList, ElementsAre(FieldsAre(Kind::setSpd, 1, 40, 35),
-                                             FieldsAre(Kind::stop, 1, 40, 0),
-                                             FieldsAre(Kind::stop, 2, 82, 0)));
+    EXPECT_THAT(walk.markerList,
+                ElementsAre(FieldsAre(Kind::setSpd, 1, 40, 35), FieldsAre(Kind::stop, 1, 40, 0),
+                            FieldsAre(Kind::stop, 2, 82, 0)));
     EXPECT_THAT(route, ElementsAre(IsAt(2, 0), IsAt(42, 0), IsAt(84, 0), IsAt(94, 0)));
-    EXPECT_EQ(std::tuple(walk.dFirst, walk.dNext, walk.dOffs, walk.switchIdx), std::tuple(2, 3, 10, 2));
+    EXPECT_EQ(std::tuple(walk.dFirst, walk.dNext, walk.dOffs, walk.switchIdx),
+              std::tuple(2, 3, 10, 2));
     EXPECT_NEAR(walk.dRevOffs, 32, 1e-9);
 
     const FollowTrackResult exact = network.followTrack(1, 2, 0, 42);
     EXPECT_THAT(exact.markerList, IsEmpty());
-    EXPECT_EQ(std::tuple(exact.dNext, exact.dRevOffs, exact.switchIdx), std::tuple(2, 0, std::nullopt));
+    EXPECT_EQ(std::tuple(exact.dNext, exact.dRevOffs, exact.switchIdx),
+              std::tuple(2, 0, std::nullopt));
 }
 
 TEST_F(Walking, OverflowsOnlyPastADeadEnd) {

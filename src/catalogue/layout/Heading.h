@@ -9,7 +9,16 @@
 namespace orvanta::levels {
 
 /// The eight directions of the map, clockwise. North is up.
-enum class Heading : std::uint8_t { east, southEast, south, southWest, west, northWest, north, northEast };
+enum class Heading : std::uint8_t {
+    east,
+    southEast,
+    south,
+    southWest,
+    west,
+    northWest,
+    north,
+    northEast
+};
 
 inline constexpr Heading east = Heading::east;
 inline constexpr Heading southEast = Heading::southEast;

@@ -48,7 +48,9 @@ public:
     Line& right(int radius) { return turn(Side::right, radius); }
     /// Runs on and turns so as to come out along that x (heading north or south) or y.
     Line& leftOnto(int coordinate, int radius) { return turnOnto(Side::left, coordinate, radius); }
-    Line& rightOnto(int coordinate, int radius) { return turnOnto(Side::right, coordinate, radius); }
+    Line& rightOnto(int coordinate, int radius) {
+        return turnOnto(Side::right, coordinate, radius);
+    }
 
     /// An eighth of a turn onto or off a diagonal: 42 along the straight's axis and 21 across it.
     Line& bendLeft() { return bend(Side::left); }

@@ -24,7 +24,8 @@ struct Entry {
 std::vector<Entry*> piecesAhead(std::vector<Entry>& entries, const Pose& pose) {
     std::vector<Entry*> ahead;
     for (Entry& entry : entries) {
-        if (entry.piece.start == pose || entry.piece.end == pose.reversed()) ahead.push_back(&entry);
+        if (entry.piece.start == pose || entry.piece.end == pose.reversed())
+            ahead.push_back(&entry);
     }
     return ahead;
 }
@@ -89,7 +90,8 @@ LevelLayout TrackPlan::build() const {
         Pose start = stretch.start;
         for (const int length : partsOf(stretch)) {
             for (Piece& piece : straightPieces(start, length)) {
-                entries.push_back({.piece = std::move(piece), .line = stretch.line, .straight = true});
+                entries.push_back(
+                    {.piece = std::move(piece), .line = stretch.line, .straight = true});
             }
             start = start.advanced(length);
         }
