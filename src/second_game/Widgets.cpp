@@ -42,8 +42,9 @@ void removeHover(Clip& button) {
 TextField& addLabel(Container& place, FontLibrary& fonts, double size, std::uint32_t colour) {
     const Vec2 box{size * 5, size * 1.15 + 4};
     auto& label = place.addNew<TextField>(
-        fonts, TextFieldOptions{
-                   .size = box, .format = {.size = size, .color = colour, .align = TextAlign::center}});
+        fonts,
+        TextFieldOptions{.size = box,
+                         .format = {.size = size, .color = colour, .align = TextAlign::center}});
     label.setPosition(box * -0.5);
     label.setPointerEnabled(false);
     return label;

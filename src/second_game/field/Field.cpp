@@ -105,7 +105,8 @@ void Field::highlight(std::optional<BaseIndex> first, std::optional<BaseIndex> s
 }
 
 void Field::show() {
-    for (BaseIndex i = 0; i < battlefield_.bases.size(); ++i) castles_[i].show(battlefield_.bases[i]);
+    for (BaseIndex i = 0; i < battlefield_.bases.size(); ++i)
+        castles_[i].show(battlefield_.bases[i]);
     troops_.show(battlefield_.soldiers);
 }
 

@@ -14,7 +14,8 @@ constexpr std::size_t animalDepth = 2;
 
 void Herd::setRoutes(const std::vector<RouteLayout>& routes) {
     pasture_.routes.clear();
-    for (const RouteLayout& route : routes) pasture_.routes.emplace(route.slot, Route(route.waypoints));
+    for (const RouteLayout& route : routes)
+        pasture_.routes.emplace(route.slot, Route(route.waypoints));
 }
 
 Animal& Herd::add(AnimalSlot slot, Vec2 position) {
@@ -43,7 +44,8 @@ void Herd::dismissAll() {
 std::vector<std::shared_ptr<Animal>> Herd::animals() const {
     std::vector<std::shared_ptr<Animal>> all;
     for (const auto& child : document_.children()) {
-        if (auto animal = std::dynamic_pointer_cast<Animal>(child)) all.push_back(std::move(animal));
+        if (auto animal = std::dynamic_pointer_cast<Animal>(child))
+            all.push_back(std::move(animal));
     }
     return all;
 }

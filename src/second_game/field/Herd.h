@@ -12,11 +12,13 @@ namespace orvanta::battle {
 /// The animals on the board, and their routes.
 class Herd {
 public:
-    Herd(Container& document, Pasture pasture) : document_(document), pasture_(std::move(pasture)) {}
+    Herd(Container& document, Pasture pasture)
+        : document_(document), pasture_(std::move(pasture)) {}
 
     void setRoutes(const std::vector<RouteLayout>& routes);
 
-    /// Makes an animal. One that still walks in the same slot stays, and can no longer be dismissed.
+    /// Makes an animal. One that still walks in the same slot stays, and can no longer be
+    /// dismissed.
     Animal& add(AnimalSlot slot, Vec2 position);
     /// Takes the living animals of the latest wave off the board.
     void dismiss(Species species);

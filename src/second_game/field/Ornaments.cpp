@@ -38,7 +38,8 @@ struct Ornament {
 double distanceToRoad(Vec2 point, Vec2 from, Vec2 to) {
     const Vec2 road = to - from;
     const Vec2 offset = point - from;
-    const double along = (offset.x * road.x + offset.y * road.y) / (road.x * road.x + road.y * road.y);
+    const double along =
+        (offset.x * road.x + offset.y * road.y) / (road.x * road.x + road.y * road.y);
     return distance(point, from + road * std::clamp(along, 0.0, 1.0));
 }
 

@@ -31,7 +31,8 @@ void Waves::spawnn(int level) {
     for (int& point : vyber) point = drawPoint();
     if (rule.resetsKills) state_.animalsKill = 0;
     place(Species::sheep, state_.ovce, rule.sheep, vyber);
-    place(Species::mammoth, state_.mamuty, rule.mammoths, std::span(vyber).subspan(rule.sheep.slots));
+    place(Species::mammoth, state_.mamuty, rule.mammoths,
+          std::span(vyber).subspan(rule.sheep.slots));
 }
 
 void Waves::spawn(int level) {

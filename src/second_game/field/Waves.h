@@ -17,7 +17,8 @@ namespace orvanta::battle {
 class Herd;
 
 /// Places the animals, wave after wave. Each level has a one-shot timer that runs on real time,
-/// through a pause and even into another level, where it brings the wave of the level that armed it.
+/// through a pause and even into another level, where it brings the wave of the level that armed
+/// it.
 class Waves {
 public:
     Waves(BattleState& state, Herd& herd, Timers& timers, Random& random)

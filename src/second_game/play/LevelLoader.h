@@ -12,7 +12,8 @@ class Retry;
 /// Sets a level up from its row of the level table and its layout, and leaves it paused.
 class LevelLoader {
 public:
-    LevelLoader(Clip& document, Battle battle, LevelEnd& levelEnd, Retry& retry, FontLibrary& fonts);
+    LevelLoader(Clip& document, Battle battle, LevelEnd& levelEnd, Retry& retry,
+                FontLibrary& fonts);
 
     void setUp(int level);
 

@@ -44,7 +44,8 @@ void Battlefield::step() {
     };
     for (Soldier& soldier : soldiers) {
         ++soldier.ticksMarched;
-        if (soldier.onTheRoad()) soldier.pos += (soldier.goal - soldier.pos).scaledTo(Soldier::speed);
+        if (soldier.onTheRoad())
+            soldier.pos += (soldier.goal - soldier.pos).scaledTo(Soldier::speed);
         if (arrived(soldier)) bases[soldier.target].receive(soldier.team);
     }
     std::erase_if(soldiers, arrived);
