@@ -28,8 +28,12 @@ bool LevelRun::loadLevel(int levelId) {
     level_ = com_.levelData.levelList.at(levelId - 1);
     levelId_ = levelId;
     sound_.setLastLevel(isLastLevel());
-    if (!level_->data) return false;
-    map_.assemble(*level_->data, levelId);
+    return dataLoaded(*level_);
+}
+
+bool LevelRun::dataLoaded(LevelRecord& record) {
+    if (!record.data) return false;
+    map_.assemble(*record.data, levelId_);
     startLevel();
     return true;
 }
@@ -106,15 +110,19 @@ void LevelRun::report(const TrafficEvent& event) {
 }
 
 void LevelRun::trainCrashed(Vec2 point) {
+    crashEvent();
     sound_.playSfx(Sfx::crash);
     map_.marks.playEffect(InkEffect::crash, point);
     if (game_.trainCrashed) return;
 
-    game_.trainCollision = true;
-    game_.enableSpawn = false;
     game_.trainCrashed = true;
     game_.menuDisabled = true;
     frame_.addTimer(secondsFromCrashToFailure, [this] { levelFailed(); });
+}
+
+void LevelRun::crashEvent() {
+    game_.trainCollision = true;
+    game_.enableSpawn = false;
 }
 
 void LevelRun::levelCleared() {

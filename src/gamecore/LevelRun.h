@@ -52,8 +52,10 @@ public:
     [[nodiscard]] const LevelMap& map() const { return map_; }
 
 private:
+    bool dataLoaded(LevelRecord& record);
     void report(const TrafficEvent& event);
     void trainCrashed(Vec2 point);
+    void crashEvent();
     void levelCleared();
     void levelFailed();
 

@@ -44,6 +44,10 @@ InputCallbacks Orvanta::inputCallbacks() {
 
 void Orvanta::begin() {
     appFocus_ = true;
+    continueGame();
+}
+
+void Orvanta::continueGame() {
     deactivation_ = runtime_.stage().subscribe(events::deactivate, [this] { appLostFocus(); });
     activation_ = runtime_.stage().subscribe(events::activate, [this] { appGotFocus(); });
     frame_.addPermanentFrame([this](double dt) { permanentFrame(dt); });
@@ -103,8 +107,12 @@ void Orvanta::appLostFocus() {
         pauseGame(true);
     } else if (gameScreen() != GameScreen::pause) {
         gsound_.fadeMusic(FadeDirection::out, focusFadeSeconds);
-        focusLostLayer_->addNew<FocusLostSheet>(runtime_.fonts);
+        focusLostLayer_->addChild(getFocusLost());
     }
+}
+
+std::shared_ptr<Container> Orvanta::getFocusLost() const {
+    return std::make_shared<FocusLostSheet>(runtime_.fonts);
 }
 
 // A level that the loss paused stays paused until the player resumes it.

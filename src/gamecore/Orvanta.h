@@ -38,6 +38,8 @@ public:
     [[nodiscard]] WebLinks& links() { return links_; }
 
 private:
+    void continueGame();
+    [[nodiscard]] std::shared_ptr<Container> getFocusLost() const;
     [[nodiscard]] FrameCallbacks frameCallbacks();
     [[nodiscard]] InputCallbacks inputCallbacks();
 

@@ -10,7 +10,7 @@ constexpr double columnGap = 15;
 }  // namespace
 
 WidgetOptions guiLine(int size, TextAlign align) {
-    return {.font = "GUIFont",
+    return {.font = guiFont,
             .color = guiFontColor,
             .size = size,
             .align = align,

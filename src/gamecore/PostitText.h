@@ -11,6 +11,7 @@ namespace orvanta {
 
 // The game's handwriting: how its texts are put onto the paper of the screens and notes.
 
+inline constexpr const char* guiFont = "GUIFont";
 inline constexpr std::uint32_t guiFontColor = 0x555555;
 /// The font is drawn this much taller than it is wide.
 inline constexpr double textStretch = 1.4;

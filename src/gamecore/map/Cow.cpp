@@ -14,8 +14,8 @@ Cow::Cow(PictureLibrary& pictures, const CowState& state, std::shared_ptr<Displa
       clip_(addChild(pictures.create("Cow"))),
       radiusClip_(std::move(radiusClip)) {
     setHandCursor(true);
-    listen(events::pointerOver, [this] { highlight(true); });
-    listen(events::pointerOut, [this] { highlight(false); });
+    listen(events::pointerOver, [this] { overCow(); });
+    listen(events::pointerOut, [this] { outCow(); });
     place();
 }
 
@@ -44,9 +44,14 @@ void Cow::place() {
     shadow_.setRotation(rotation);
 }
 
-void Cow::highlight(bool on) {
-    clip_.gotoAndStop(on ? 2 : 1);
-    radiusClip_->setVisible(on);
+void Cow::overCow() {
+    clip_.gotoAndStop(2);
+    radiusClip_->setVisible(true);
+}
+
+void Cow::outCow() {
+    clip_.gotoAndStop(1);
+    radiusClip_->setVisible(false);
 }
 
 }  // namespace orvanta

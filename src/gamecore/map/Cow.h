@@ -20,13 +20,15 @@ public:
     /// Whether a carriage of a moving train hits it.
     [[nodiscard]] bool checkHitCow(std::span<const Train> trains) const;
 
-    /// Until it is taken off the map.
+    void removeCow() { removeFromParent(); }
+    /// Until it is removed.
     [[nodiscard]] bool alive() const { return parent() != nullptr; }
     [[nodiscard]] Vec2 pos() const { return state_.pos(); }
 
 private:
     void place();
-    void highlight(bool on);
+    void overCow();
+    void outCow();
 
     CowState state_;
     Clip& shadow_;

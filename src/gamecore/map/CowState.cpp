@@ -32,7 +32,7 @@ CowState::CowState(Vec2 center, double now, Random& random) : center_(center) {
     pos_ = center + way.scaledTo(startDistance.draw(random));
     dir_ = freshHeading.drawPoint(random);
     randomizeCowDirection(random);
-    schedule(Event::start, now + firstRest.draw(random));
+    addCowStartEvent(now + firstRest.draw(random));
 }
 
 void CowState::updateCow(double now, double dt, Random& random) {
@@ -43,35 +43,45 @@ void CowState::updateCow(double now, double dt, Random& random) {
     if (distance(pos_, center_) > herdRadius) {
         dir_ = (center_ - pos_).scaledTo(1);
         pos_ += dir_ * spd_ * dt;
-        schedule(Event::stop, now + walkBackInside);
+        addCowStopEvent(now + walkBackInside);
     }
 
     if (now <= nextEvent_) return;
     if (event_ == Event::stop) {
         spd_ = 0;
-        schedule(Event::start, now + rest.draw(random));
+        addCowStartEvent(now + rest.draw(random));
     } else {
         randomizeCowDirection(random);
-        walk(now, random);
+        randomizeCowSpeed(random);
+        addCowStopEvent(now + walkLength.draw(random));
     }
 }
 
 void CowState::startle(double now, Random& random) {
+    rotateCow();
+    randomizeCowSpeed(random);
+    addCowStopEvent(now + walkLength.draw(random));
+}
+
+void CowState::rotateCow() {
     dir_ = Vec2{-dir_.y, dir_.x}.scaledTo(1);
-    walk(now, random);
 }
 
 void CowState::randomizeCowDirection(Random& random) {
     dir_ = (dir_ + headingJitter.drawPoint(random)).scaledTo(1);
 }
 
-void CowState::walk(double now, Random& random) {
+void CowState::randomizeCowSpeed(Random& random) {
     spd_ = walkingSpeed.draw(random);
-    schedule(Event::stop, now + walkLength.draw(random));
 }
 
-void CowState::schedule(Event event, double time) {
-    event_ = event;
+void CowState::addCowStartEvent(double time) {
+    event_ = Event::start;
+    nextEvent_ = time;
+}
+
+void CowState::addCowStopEvent(double time) {
+    event_ = Event::stop;
     nextEvent_ = time;
 }
 

@@ -28,9 +28,11 @@ public:
 private:
     enum class Event : std::uint8_t { start, stop };
 
+    void rotateCow();
     void randomizeCowDirection(Random& random);
-    void walk(double now, Random& random);
-    void schedule(Event event, double time);
+    void randomizeCowSpeed(Random& random);
+    void addCowStartEvent(double time);
+    void addCowStopEvent(double time);
 
     Vec2 center_;
     Vec2 pos_;

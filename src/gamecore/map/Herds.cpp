@@ -43,7 +43,7 @@ void Herds::cowHitFrame(std::span<const Train> trains) {
         if (!cow->alive() || !cow->checkHitCow(trains)) continue;
         sound_.playSfx(Sfx::cowHit);
         marks_.playEffect(InkEffect::cowHit, cow->pos());
-        cow->removeFromParent();
+        cow->removeCow();
         --game_.cowsSaved;
     }
 }
@@ -51,12 +51,14 @@ void Herds::cowHitFrame(std::span<const Train> trains) {
 void Herds::addCowGroup(Vec2 center) {
     const std::shared_ptr<Shape> circle = buildRadiusClip(center);
     layers_.cowRadiusLayer.addChild(circle);
-    for (int i = 0; i < cowsPerHerd; ++i) {
-        cows_.push_back(
-            std::make_shared<Cow>(pictures_, CowState(center, frame_.getTime(), random_), circle));
-        Cow& cow = layers_.cowLayer.addChild(cows_.back());
-        cow.listen(events::pointerDown, [this, &cow] { clickCow(cow); });
-    }
+    for (int i = 0; i < cowsPerHerd; ++i) addCow(center, circle);
+}
+
+void Herds::addCow(Vec2 center, const std::shared_ptr<DisplayObject>& radiusClip) {
+    const CowState state(center, frame_.getTime(), random_);
+    Cow& cow = layers_.cowLayer.addChild(
+        cows_.emplace_back(std::make_shared<Cow>(pictures_, state, radiusClip)));
+    cow.listen(events::pointerDown, [this, &cow] { clickCow(cow); });
 }
 
 void Herds::clickCow(Cow& cow) {

@@ -41,6 +41,7 @@ public:
 
 private:
     void addCowGroup(Vec2 center);
+    void addCow(Vec2 center, const std::shared_ptr<DisplayObject>& radiusClip);
     void clickCow(Cow& cow);
 
     MapLayers& layers_;

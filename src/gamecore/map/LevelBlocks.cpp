@@ -4,11 +4,19 @@
 
 namespace orvanta {
 
+namespace {
+
+/// However many pieces the layer holds, they then cost one picture a frame.
+void optimizeLayer(Container& layer) {
+    layer.flatten(gameArea);
+}
+
+}  // namespace
+
 void LevelBlocks::buildTrack(std::span<const LevelBlock> blocks) {
     for (const LevelBlock& block : blocks) addBlock(block);
-    // However many pieces there are, they cost two pictures a frame.
-    layers_.trackLayer.flatten(gameArea);
-    layers_.objectLayer.flatten(gameArea);
+    optimizeLayer(layers_.trackLayer);
+    optimizeLayer(layers_.objectLayer);
 }
 
 void LevelBlocks::removeLevelBlocks() {
@@ -32,12 +40,16 @@ void LevelBlocks::addBlock(const LevelBlock& block) {
 }
 
 void LevelBlocks::addObject(const ObjProto& proto, const LevelBlock& block) {
-    if (!proto.marker) {
+    if (proto.marker) {
+        addObjectMarker(proto, {block.x, block.y});
+    } else {
         addLevelBlockLayer(proto.anim ? layers_.animObjectLayer : layers_.objectLayer, proto.clip,
                            block);
-    } else if (proto.type == ObjMarkerType::cow) {
-        cowMarkers_.push_back({block.x, block.y});
     }
+}
+
+void LevelBlocks::addObjectMarker(const ObjProto& proto, Vec2 position) {
+    if (proto.type == ObjMarkerType::cow) cowMarkers_.push_back(position);
 }
 
 void LevelBlocks::addLevelBlockLayer(Container& layer, std::string_view clip,

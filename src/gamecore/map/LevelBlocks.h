@@ -24,6 +24,7 @@ public:
 private:
     void addBlock(const LevelBlock& block);
     void addObject(const ObjProto& proto, const LevelBlock& block);
+    void addObjectMarker(const ObjProto& proto, Vec2 position);
     void addLevelBlockLayer(Container& layer, std::string_view clip, const LevelBlock& block);
 
     MapLayers& layers_;

@@ -19,8 +19,8 @@ void Notes::showTutorial(int levelId) {
     switch (levelId) {
         case 1: buildTutorial1(); break;
         case 2: buildTutorial2(); break;
-        case 4: buildCowNote("Hint1", hintWidth).setHandCursor(true); break;
-        case 8: buildCowNote("Tutorial3", noteWidth); break;
+        case 4: buildHint1(); break;
+        case 8: buildTutorial3(); break;
         default: break;
     }
 }
@@ -50,6 +50,14 @@ void Notes::buildTutorial2() {
                    noteWidth);
     printStretched(legend.child("bodyText"), fonts_, "click here to switch tracks",
                    guiParagraph(noteSize, TextAlign::center), noteWidth);
+}
+
+void Notes::buildTutorial3() {
+    buildCowNote("Tutorial3", noteWidth);
+}
+
+void Notes::buildHint1() {
+    buildCowNote("Hint1", hintWidth).setHandCursor(true);
 }
 
 Clip& Notes::buildCowNote(std::string_view asset, int width) {

@@ -19,6 +19,8 @@ private:
     Clip& addNote(std::string_view asset);
     void buildTutorial1();
     void buildTutorial2();
+    void buildTutorial3();
+    void buildHint1();
     Clip& buildCowNote(std::string_view asset, int width);
 
     Container& layer_;

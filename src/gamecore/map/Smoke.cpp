@@ -14,7 +14,9 @@ namespace {
 constexpr std::array smokeAssets{"EngineSmoke1", "EngineSmoke2", "EngineSmoke3"};
 
 /// In fixed steps.
-constexpr Spread particleDelay{0.2 * physicsFrameRate, 0.4 * physicsFrameRate};
+constexpr double minParticleDelay = 0.2 * physicsFrameRate;
+constexpr double maxParticleDelay = 0.4 * physicsFrameRate;
+constexpr Spread particleDelay{minParticleDelay, maxParticleDelay};
 constexpr Spread driftSpeed{8, 12};
 constexpr Spread jitter{-1, 1};
 constexpr Spread turnSpeed{120, 180};

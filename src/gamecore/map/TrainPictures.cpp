@@ -39,8 +39,11 @@ void TrainPictures::show(const Traffic& traffic) {
 }
 
 TrainPictures::CarriageClips& TrainPictures::clipsOf(const Carriage& carriage) {
-    if (const auto known = clips_.find(carriage.id); known != clips_.end()) return known->second;
+    const auto known = clips_.find(carriage.id);
+    return known != clips_.end() ? known->second : addCarriageClip(carriage);
+}
 
+TrainPictures::CarriageClips& TrainPictures::addCarriageClip(const Carriage& carriage) {
     const char* asset = carriageAssets.at(static_cast<std::size_t>(carriage.kind));
     const CarriageClips clips{placePicture(layers_.trainShadowLayer, pictures_, "CarriageShadow"),
                               placePicture(layers_.trainLayer, pictures_, asset),
@@ -64,6 +67,10 @@ void TrainPictures::refreshCarriageClip(CarriageClips& clips, const Train& train
     pose(clips.hit, position, rotation, !carriage.overflow);
 }
 
+void TrainPictures::removeCarriageClip(const CarriageClips& clips) {
+    for (Clip* clip : {&clips.shadow, &clips.clip, &clips.hit}) clip->removeFromParent();
+}
+
 void TrainPictures::removeUnusedClips() {
     for (auto entry = clips_.begin(); entry != clips_.end();) {
         const CarriageClips& clips = entry->second;
@@ -71,7 +78,7 @@ void TrainPictures::removeUnusedClips() {
             ++entry;
             continue;
         }
-        for (Clip* clip : {&clips.shadow, &clips.clip, &clips.hit}) clip->removeFromParent();
+        removeCarriageClip(clips);
         entry = clips_.erase(entry);
     }
 }

@@ -27,6 +27,8 @@ private:
     CarriageClips& clipsOf(const Carriage& carriage);
     static void refreshCarriageClip(CarriageClips& clips, const Train& train, std::size_t index,
                                     double trainSpeed);
+    CarriageClips& addCarriageClip(const Carriage& carriage);
+    static void removeCarriageClip(const CarriageClips& clips);
     void removeUnusedClips();
 
     MapLayers& layers_;

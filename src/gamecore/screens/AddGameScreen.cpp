@@ -43,7 +43,7 @@ WidgetOptions codeOptions() {
 }  // namespace
 
 AddGameScreen::AddGameScreen(const ScreenContext& context) : Screen(context, "AddGameScreen") {
-    addNew<Panel>(context, Panel::Kind::withExit);
+    buildGUI(*this, context, Panel::Kind::withExit);
     Clip& postit = child("postit");
     printStretched(postit, context.fonts, "use this script to embed this game to your site",
                    guiLine(headingSize))

@@ -1,7 +1,7 @@
 #include "gamecore/screens/FocusLostSheet.h"
 
-#include "com/lib/GWidget.h"
 #include "gamecore/GameArea.h"
+#include "gamecore/PostitText.h"
 #include "runtime/display/Shape.h"
 
 namespace orvanta {
@@ -14,7 +14,7 @@ constexpr double textY = 200;
 }  // namespace
 
 FocusLostSheet::FocusLostSheet(FontLibrary& fonts) {
-    const WidgetOptions style{.font = "GUIFont",
+    const WidgetOptions style{.font = guiFont,
                               .color = 0xDDDDDD,
                               .size = 30,
                               .align = TextAlign::center,

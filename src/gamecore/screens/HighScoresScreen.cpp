@@ -24,14 +24,14 @@ HighScoresScreen::HighScoresScreen(const ScreenContext& context, HighScores& tab
       hsNamesWidget_(context.fonts, guiParagraph(textSize, TextAlign::right)),
       hsScoresWidget_(context.fonts, guiParagraph(textSize)) {
     table.getHighScores();
-    addNew<Panel>(context, Panel::Kind::withExit);
+    buildGUI(*this, context, Panel::Kind::withExit);
     Clip& postit = child("postit");
     addStretched(postit, hsNamesWidget_.print("", namesWidth)).setPosition(namesPosition);
     addStretched(postit, hsScoresWidget_.print("", scoresWidth)).setPosition(scoresPosition);
     onPress(postit.child("backButton"), [this] { flow().showOpenScreen(); });
 }
 
-void HighScoresScreen::enterFrame(double /*dt*/) {
+void HighScoresScreen::updateHighScoresScreen() {
     child("postit").child("hsLoaderAnim").setVisible(table_.hiScoresLoading);
     if (table_.hiScoresLoading || !table_.hiScoresUpdated) return;
     table_.hiScoresUpdated = false;

@@ -11,10 +11,12 @@ class HighScoresScreen final : public Screen {
 public:
     HighScoresScreen(const ScreenContext& context, HighScores& table);
 
-    /// Redraws the table if it has changed.
-    void enterFrame(double dt) override;
+    void enterFrame(double /*dt*/) override { updateHighScoresScreen(); }
 
 private:
+    /// Redraws the table if it has changed.
+    void updateHighScoresScreen();
+
     HighScores& table_;
     GWidget hsNamesWidget_;
     GWidget hsScoresWidget_;

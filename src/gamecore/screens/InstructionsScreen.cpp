@@ -26,7 +26,7 @@ constexpr double textTilt = -0.5;
 
 InstructionsScreen::InstructionsScreen(const ScreenContext& context)
     : Screen(context, "InstructionsScreen") {
-    addNew<Panel>(context, Panel::Kind::withExit);
+    buildGUI(*this, context, Panel::Kind::withExit);
     const Clip& postit = child("postit");
     printStretched(postit.child("bodyText"), context.fonts, instructions, guiParagraph(textSize),
                    textWidth)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "gamecore/screens/ButtonMotion.h"
 #include "gamecore/screens/CurveData.h"
 #include "gamecore/screens/Screen.h"
@@ -11,14 +14,18 @@ class OpenScreen final : public Screen {
 public:
     OpenScreen(const ScreenContext& context, const CurveData& curves);
 
-    void enterFrame(double dt) override;
+    void enterFrame(double dt) override { updateMotions(dt); }
 
 private:
-    void addButton(std::string_view name, ButtonMotion& motion, Action action);
+    enum class MotionId : std::uint8_t { start, instructions, moreGames };
 
-    ButtonMotion start_;
-    ButtonMotion instructions_;
-    ButtonMotion moreGames_;
+    [[nodiscard]] ButtonMotion& getButtonMotion(MotionId id) {
+        return buttonMotions_.at(static_cast<std::size_t>(id));
+    }
+    void addButton(std::string_view name, MotionId id, Action action);
+    void updateMotions(double dt);
+
+    std::array<ButtonMotion, 3> buttonMotions_;
 };
 
 }  // namespace orvanta

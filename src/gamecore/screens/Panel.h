@@ -28,4 +28,9 @@ private:
     void showSoundState();
 };
 
+/// Lays the panel over a menu.
+inline void buildGUI(Screen& screenLayer, const ScreenContext& context, Panel::Kind kind) {
+    screenLayer.addNew<Panel>(context, kind);
+}
+
 }  // namespace orvanta

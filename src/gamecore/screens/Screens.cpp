@@ -90,9 +90,13 @@ void Screens::showHighScoresScreen() {
 }
 
 void Screens::startGame(int levelId) {
+    showPlayScreen();
+    loadLevel(levelId);
+}
+
+void Screens::showPlayScreen() {
     clear();
     playScreen_ = &wrapper_->addNew<PlayScreen>(context_, level_, frame_);
-    loadLevel(levelId);
 }
 
 void Screens::nextLevel() {
@@ -101,26 +105,33 @@ void Screens::nextLevel() {
 
 void Screens::loadLevel(int levelId) {
     closeOverlay();
-    if (level_.loadLevel(levelId)) {
-        context_.sound.playMusic(MusicType::game);
-        showOverlay<LevelStartScreen>(GameScreen::levelStart, level_);
-        playScreen_->panel().showStatusPostits(false);
-    }
+    if (level_.loadLevel(levelId)) showLevelStartScreen();
     context_.services.showADFullAd(0);
+}
+
+void Screens::showLevelStartScreen() {
+    context_.sound.playMusic(MusicType::game);
+    showOverlay<LevelStartScreen>(GameScreen::levelStart, level_);
+    playScreen_->panel().showStatusPostits(false);
 }
 
 void Screens::chooseSpeed(SpeedLevel speed) {
     game_.levelSpeed = speed;
+    destroyStartScreen();
+}
+
+void Screens::destroyStartScreen() {
+    closeOverlay();
     runLevel();
 }
 
 void Screens::restartLevel() {
+    closeOverlay();
     level_.startLevel();
     runLevel();
 }
 
 void Screens::runLevel() {
-    closeOverlay();
     level_.runLevel();
     updateGUI();
 }

@@ -58,7 +58,10 @@ private:
     template <class T, class... Arguments>
     T& showOverlay(GameScreen name, const Arguments&... arguments);
     void closeOverlay();
+    void showPlayScreen();
     void loadLevel(int levelId);
+    void showLevelStartScreen();
+    void destroyStartScreen();
     void runLevel();
 
     ScreenContext context_;

@@ -30,7 +30,7 @@ void stickOn(Container& tile, int row, int column) {
 
 SelectLevelScreen::SelectLevelScreen(const ScreenContext& context, int levelCount)
     : Screen(context, "SelectLevelScreen") {
-    addNew<Panel>(context, Panel::Kind::withExit);
+    buildGUI(*this, context, Panel::Kind::withExit);
     for (int row = 0; row * columns < levelCount; ++row) {
         for (int column = 0; column < columns; ++column) {
             const int levelId = 1 + row * columns + (row % 2 == 0 ? column : columns - 1 - column);
@@ -55,15 +55,19 @@ void SelectLevelScreen::addLevelTile(int levelId, int row, int column) {
     // An unseen twin takes the pointer, so that the paper cannot rise out from under it.
     Clip& button = tile.addChild(pictures.create("SelectLevelPostit"));
     button.setAlpha(0);
-    onPress(button, [this, levelId] { flow().startGame(levelId); });
-    button.listen(events::pointerOver, [this, &paper, &shadow] {
+    addSelectLevelEvents({shadow, paper, button}, levelId);
+}
+
+void SelectLevelScreen::addSelectLevelEvents(const LevelTile& postit, int levelId) {
+    onPress(postit.button, [this, levelId] { flow().startGame(levelId); });
+    postit.button.listen(events::pointerOver, [this, postit] {
         context().sound.playSfx(Sfx::mouseOver);
-        paper.setPosition(-rise);
-        shadow.setPosition(restingShadow + rise);
+        postit.paper.setPosition(-rise);
+        postit.shadow.setPosition(restingShadow + rise);
     });
-    button.listen(events::pointerOut, [&paper, &shadow] {
-        paper.setPosition({});
-        shadow.setPosition(restingShadow);
+    postit.button.listen(events::pointerOut, [postit] {
+        postit.paper.setPosition({});
+        postit.shadow.setPosition(restingShadow);
     });
 }
 

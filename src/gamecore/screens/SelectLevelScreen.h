@@ -10,7 +10,14 @@ public:
     SelectLevelScreen(const ScreenContext& context, int levelCount);
 
 private:
+    struct LevelTile {
+        DisplayObject& shadow;
+        DisplayObject& paper;
+        DisplayObject& button;
+    };
+
     void addLevelTile(int levelId, int row, int column);
+    void addSelectLevelEvents(const LevelTile& postit, int levelId);
 };
 
 }  // namespace orvanta

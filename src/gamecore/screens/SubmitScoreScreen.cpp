@@ -13,7 +13,7 @@ constexpr int nameWidth = 290;
 constexpr int nameHeight = 25;
 
 WidgetOptions nameOptions() {
-    return {.font = "GUIFont",
+    return {.font = guiFont,
             .color = 0xFFFFFF,
             .size = 18,
             .inputField = true,
