@@ -8,9 +8,6 @@ namespace {
 
 using Kind = MarkerListEntry::Kind;
 
-/// A train comes to rest about this far short of a stop sign or a dead end.
-constexpr double haltMargin = 20;
-
 /// The distance in which the train can slow down to that speed.
 double brakingDistance(const Train& train, double speed) {
     return (train.speed * train.speed - speed * speed) / (2 * train.accelerate);

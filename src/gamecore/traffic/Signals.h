@@ -5,6 +5,9 @@
 
 namespace orvanta {
 
+/// A train comes to rest about this far short of a stop sign or a dead end.
+inline constexpr double haltMargin = 20;
+
 /// What the front of a moving train meets. All three walks go in its direction of travel.
 struct SignalWalks {
     /// The lead bogie, over the length of the step.

@@ -8,8 +8,6 @@ namespace {
 
 using SpawnPoint = Spawner::SpawnPoint;
 
-constexpr int longestFirstGap = 4;
-
 int drawBetween(int least, int most, Random& random) {
     return least + random.below(std::max(most, least) - least + 1);
 }
@@ -25,7 +23,7 @@ int getNumCarriagesForSpawn(SpawnPoint& spawn, const TrackPoint& point, Random& 
 }
 
 int drawGap(const SpawnPoint& spawn, const TrackPoint& point, Random& random) {
-    if (spawn.firstSpawn) return drawBetween(0, longestFirstGap, random);
+    if (spawn.firstSpawn) return drawBetween(0, Spawner::longestFirstGap, random);
     if (point.spawnMinDist == 0 || point.spawnMaxDist == 0) return 1;
     return drawBetween(std::max(point.spawnMinDist, 1), point.spawnMaxDist, random);
 }

@@ -12,6 +12,8 @@ class Spawner {
 public:
     /// Seconds of game time between two calls of `spawnTrain`.
     static constexpr double period = 0.25;
+    /// In car lengths, before a spawn point's first train.
+    static constexpr int longestFirstGap = 4;
 
     struct SpawnPoint {
         int index = 0;

@@ -1,7 +1,6 @@
 #include "autoplay/railway/Records.h"
 
 #include "catalogue/LevelData.h"
-#include "drive/driver/Words.h"
 
 namespace orvanta::autoplay {
 
@@ -10,6 +9,13 @@ int recordNumber(std::string_view name) {
         if (LevelData::recordName(number) == name) return number;
     }
     throw UsageError("no record is called " + std::string(name));
+}
+
+int recordAt(int levelId) {
+    for (int number = 1; number <= LevelData::recordCount; ++number) {
+        if (levelIdOf(number) == levelId) return number;
+    }
+    throw UsageError("there is no level " + std::to_string(levelId));
 }
 
 std::optional<int> levelIdOf(int record) {

@@ -3,12 +3,23 @@
 #include <optional>
 #include <string_view>
 
+#include "drive/driver/Arguments.h"
+#include "gamecore/traffic/RunSpeed.h"
+
 namespace orvanta::autoplay {
 
-/// The number in a record's name, such as 7 for "level07". Throws `UsageError` for any other name.
-[[nodiscard]] int recordNumber(std::string_view name);
+// A record goes by the number in its name, and a level by its position in the playing order.
 
-/// A record's position in the playing order, from 1. None for the two that have none.
+/// 7 for "level07". Throws `UsageError` for a name that no record has.
+[[nodiscard]] int recordNumber(std::string_view name);
+/// Throws `UsageError` for a level that there is not.
+[[nodiscard]] int recordAt(int levelId);
+/// None for the two records outside the playing order.
 [[nodiscard]] std::optional<int> levelIdOf(int record);
+
+/// 1 for slow to 4 for express.
+[[nodiscard]] inline SpeedLevel readSpeed(Arguments& arguments) {
+    return static_cast<SpeedLevel>(arguments.number(1, static_cast<int>(SpeedLevel::express)));
+}
 
 }  // namespace orvanta::autoplay

@@ -1,0 +1,103 @@
+#include "autoplay/railway/LevelPlay.h"
+
+#include <sstream>
+
+#include "autoplay/railway/Records.h"
+#include "shell/AppRoot.h"
+#include "shell/RailwayApp.h"
+
+namespace orvanta::autoplay {
+namespace {
+
+constexpr double longestRun = 1800;
+/// A level without notes, whose place a record outside the playing order takes.
+constexpr int spareLevelId = 5;
+/// Long enough for any screen's buttons to come to rest.
+constexpr int beatsPerScreen = 30;
+/// Keeps the beats off the very ends of the fixed steps, so that each holds the same number.
+constexpr int phaseMilliseconds = 10;
+
+const DisplayObject* findShown(const Container& container, const std::string& name) {
+    for (const auto& child : container.children()) {
+        if (!child->shown()) continue;
+        if (child->name() == name) return child.get();
+        const auto* inner = dynamic_cast<const Container*>(child.get());
+        if (const DisplayObject* found = inner != nullptr ? findShown(*inner, name) : nullptr) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+LevelPlay::LevelPlay(const Attempt& attempt)
+    : host_(railwayApp({}), attempt.host), game_(railwayDocument(host_.stage()).game()) {
+    script_.tick(phaseMilliseconds);
+    enterLevel(attempt.record);
+    press("spd" + std::to_string(static_cast<int>(attempt.speed)) + "Button");
+    if (attempt.handsOff) return;
+    const LevelRun& level = game_.level();
+    planner_.emplace(game_.com().network, level.map().squares.markers(), level.traffic().speed(),
+                     level.record().totalTrains);
+}
+
+void LevelPlay::enterLevel(int record) {
+    LevelRecord& level = game_.levelData().levels.at(record - 1);
+    if (!level.data) throw std::runtime_error(level.name + " has no layout");
+    const int levelId = levelIdOf(record).value_or(spareLevelId);
+    game_.levelData().levelList.at(levelId - 1) = &level;
+    press("startButton");
+    // The tiles are named like the records, but numbered by the playing order.
+    press(LevelData::recordName(levelId));
+}
+
+void LevelPlay::press(const std::string& button) {
+    script_.tick(beatMilliseconds, beatsPerScreen);
+    const DisplayObject* found = findShown(host_.stage(), button);
+    if (found == nullptr) throw std::runtime_error("there is no " + button + " to press");
+    script_.click(found->stageBounds().centre());
+}
+
+void LevelPlay::playFor(double seconds) {
+    const int end = beats_ + beatFrom(seconds);
+    while (beats_ < end && !state().levelCleared && !state().trainCrashed) beat();
+}
+
+void LevelPlay::playOut() {
+    playFor(longestRun);
+}
+
+void LevelPlay::awaitVerdict() {
+    while (state().trainCrashed && !state().levelFailed) script_.tick(beatMilliseconds);
+}
+
+void LevelPlay::beat() {
+    const LevelMap& map = game_.level().map();
+    const std::span<const LevelMarker> markers = map.squares.markers();
+    if (planner_) {
+        if (const auto marker = planner_->decide(game_.level().traffic().trains, markers)) {
+            script_.click(map.layers.markerLayer.localToStage(markers[*marker].position()));
+        }
+    }
+    script_.tick(beatMilliseconds);
+    ++beats_;
+}
+
+std::string LevelPlay::account() const {
+    std::ostringstream text;
+    text << (state().levelCleared   ? "cleared"
+             : state().trainCrashed ? "crashed"
+                                    : "still running")
+         << " at " << seconds() << " s, " << state().clearedCount << " trains led off, "
+         << state().clickCount << " clicks";
+    for (const Train& train : game_.level().traffic().trains) {
+        if (!train.crashed || train.carriages.empty()) continue;
+        const Vec2 nose = train.carriages.front().bogie1.pnt;
+        text << "; " << (train.stop ? "halted" : "running") << " train with its nose at ("
+             << std::lround(nose.x) << ", " << std::lround(nose.y) << ")";
+    }
+    return text.str();
+}
+
+}  // namespace orvanta::autoplay
