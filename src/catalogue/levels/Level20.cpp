@@ -44,7 +44,8 @@ LevelRecord level20() {
     map.place("obj_grass_01", {{650, 200}, {560, 284}, {328, 287}});
     map.cluster({"obj_tree_01", "obj_tree_05"}, {{520, 284}, {552, 266}, {680, 166}, {644, 176}});
     map.place("obj_pagoda_01", 630, 290);
-    map.cluster({"obj_tree_06", "obj_bench_01", "obj_lamp_01"}, {{306, 282}, {348, 298}, {370, 284}});
+    map.cluster({"obj_tree_06", "obj_bench_01", "obj_lamp_01"},
+                {{306, 282}, {348, 298}, {370, 284}});
 
     // The bay, where another lizard takes a bath.
     map.place("obj_lake_01", 84, 474);

@@ -39,8 +39,14 @@ LevelRecord level21() {
     map.place("obj_mount_01", 124, 100, {.mirror = true});
     map.place("obj_mount_01", 262, 158);
     map.place("obj_tunnel_03", 440, 63);
-    map.cluster({"obj_tree_02"}, {{120, 228}, {154, 250}, {196, 256}, {112, 284}, {240, 262},
-                                  {146, 312}, {184, 304}, {280, 250}});
+    map.cluster({"obj_tree_02"}, {{120, 228},
+                                  {154, 250},
+                                  {196, 256},
+                                  {112, 284},
+                                  {240, 262},
+                                  {146, 312},
+                                  {184, 304},
+                                  {280, 250}});
 
     // A beacon that watches the sky.
     map.place("obj_grass_01", {{656, 230}, {660, 310}});
