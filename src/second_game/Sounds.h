@@ -14,6 +14,7 @@ public:
     /// "Sounds": the switch of the effects, and of the music.
     [[nodiscard]] bool zvuky() const { return zvuky_; }
     [[nodiscard]] bool zvuky2() const { return zvuky2_; }
+    void switchBothOn() { zvuky_ = zvuky2_ = true; }
     void setZvuky(bool on) { zvuky_ = on; }
     /// Also stops the tune, or starts the one that was last asked for.
     void setZvuky2(bool on);

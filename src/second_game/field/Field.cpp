@@ -5,6 +5,7 @@
 
 #include "second_game/field/Animal.h"
 #include "second_game/field/Ornaments.h"
+#include "second_game/rules/Difficulty.h"
 
 namespace orvanta::battle {
 
@@ -20,6 +21,8 @@ Field::Field(Clip& document, Runtime& runtime)
       plocha_(document.child("plocha")),
       gulicka_(document.child("gulicka")),
       troops_(document.child("troops"), runtime.pictures) {
+    document.setChildIndex(plocha_, 0);
+    document.setChildIndex(gulicka_, 1);
     for (int number = 1; number <= mostBases; ++number) {
         castles_.emplace_back(document.child("ul" + std::to_string(number)), runtime.fonts);
     }
@@ -43,7 +46,8 @@ void Field::showTerrain(int level) {
 }
 
 void Field::layOut(int level) {
-    battlefield_ = {.bases = layoutOf(level).bases};
+    battlefield_ = {.bases = layoutOf(level).bases,
+                    .enemyGrowth = difficulty::enemyGrowth.at(level)};
     for (Castle& castle : castles_) castle.hide();
     for (BaseIndex i = 0; i < battlefield_.bases.size(); ++i) {
         castles_.at(i).place(battlefield_.bases[i]);

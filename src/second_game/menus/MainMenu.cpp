@@ -23,6 +23,7 @@ MainMenu::MainMenu(Clip& document, BattleState& state, Sounds& sounds, OutsideLi
 
 void MainMenu::enter() {
     sounds_.stopMusic();
+    if (!state_.restart) sounds_.switchBothOn();
     sounds_.playMenuMusic();
     state_.startGame = false;
     state_.pauzaGame = false;

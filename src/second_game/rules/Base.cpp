@@ -10,9 +10,9 @@ int halfRoundedUp(int count) {
 
 }  // namespace
 
-void Base::cycle() {
-    if (!running() || team == Team::neutral || zasoba >= capacity) return;
-    produkcia += 1.0 / ticksPerSoldier;
+void Base::cycle(double growth) {
+    if (!running() || zasoba >= capacity) return;
+    produkcia += growth / ticksPerSoldier;
     if (produkcia < vyprodukovane + 1) return;
     ++vyprodukovane;
     ++zasoba;

@@ -28,8 +28,8 @@ struct Base {
 
     [[nodiscard]] bool running() const { return typ == BaseState::running; }
 
-    /// One tick of growth.
-    void cycle();
+    /// One tick of growth, at that share of the full rate.
+    void cycle(double growth);
     /// A soldier arrives: he joins a friend, and wears down and at last takes any other.
     void receive(Team soldier);
     /// What the spell does.

@@ -37,7 +37,7 @@ void Battlefield::send(BaseIndex from, BaseIndex to) {
 }
 
 void Battlefield::step() {
-    for (Base& base : bases) base.cycle();
+    for (Base& base : bases) base.cycle(growthOf(base.team));
 
     const auto arrived = [](const Soldier& soldier) {
         return distance(soldier.pos, soldier.goal) <= wallDistance;
@@ -63,6 +63,11 @@ std::optional<Vec2> Battlefield::takeSoldierIn(const Rect& area) {
     const Vec2 place = found->pos;
     soldiers.erase(found);
     return place;
+}
+
+double Battlefield::growthOf(Team team) const {
+    if (team == Team::neutral) return 0;
+    return isEnemy(team) ? enemyGrowth : 1;
 }
 
 int Battlefield::basesOf(Team team) const {

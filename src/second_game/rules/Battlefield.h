@@ -32,6 +32,7 @@ struct Soldier {
 struct Battlefield {
     std::vector<Base> bases;
     std::vector<Soldier> soldiers;
+    double enemyGrowth = 1;
 
     /// Sends half of a running base's stock to another base.
     void send(BaseIndex from, BaseIndex to);
@@ -42,6 +43,8 @@ struct Battlefield {
     /// Takes one soldier in that area off the road, and answers where he stood.
     std::optional<Vec2> takeSoldierIn(const Rect& area);
 
+    /// How fast a team's bases grow, as a share of the full rate.
+    [[nodiscard]] double growthOf(Team team) const;
     [[nodiscard]] int basesOf(Team team) const;
     [[nodiscard]] int enemyBases() const;
     /// The soldiers on their way to a base: its friends less its foes.

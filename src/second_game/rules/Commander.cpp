@@ -2,20 +2,12 @@
 
 #include <algorithm>
 
-#include "second_game/Timeline.h"
+#include "second_game/rules/Difficulty.h"
 
 namespace orvanta::battle {
 
 namespace {
 
-constexpr double timidPause = 7.0 * ticksPerSecond;
-constexpr double boldPause = 2.5 * ticksPerSecond;
-/// The attackers wanted for each defender.
-constexpr double timidOdds = 1.5;
-constexpr double boldOdds = 0.8;
-/// A base with this stock attacks whatever the odds.
-constexpr double timidPatience = Base::capacity;
-constexpr double boldPatience = 36;
 constexpr int smallestArmy = 5;
 
 /// In choosing its prey, a march of this length weighs as much as one defender.
@@ -26,13 +18,11 @@ constexpr double whim = 8;
 }  // namespace
 
 Commander::Commander(Team team, int level)
-    : team_(team),
-      boldness_((level - 1.0) / (levelCount - 1)),
-      ticksToOrder_(byBoldness(timidPause, boldPause)) {}
+    : team_(team), level_(level), ticksToOrder_(difficulty::pause.at(level)) {}
 
 void Commander::step(Battlefield& field, Random& random) {
     if (--ticksToOrder_ > 0) return;
-    ticksToOrder_ = byBoldness(timidPause, boldPause) * (0.75 + random.next() / 2);
+    ticksToOrder_ = difficulty::pause.at(level_) * (0.75 + random.next() / 2);
 
     const auto source = fullestBase(field);
     if (!source) return;
@@ -41,8 +31,8 @@ void Commander::step(Battlefield& field, Random& random) {
     if (army < smallestArmy) return;
 
     const auto prey = easiestPrey(field, home.pos, random);
-    if (prey && (army > field.bases[*prey].zasoba * byBoldness(timidOdds, boldOdds) ||
-                 home.zasoba >= byBoldness(timidPatience, boldPatience))) {
+    if (prey && (army > field.bases[*prey].zasoba * difficulty::odds.at(level_) ||
+                 home.zasoba >= difficulty::patience.at(level_))) {
         field.send(*source, *prey);
     } else if (const auto besieged = baseInDanger(field)) {
         field.send(*source, *besieged);
@@ -89,10 +79,6 @@ std::optional<BaseIndex> Commander::easiestPrey(const Battlefield& field, Vec2 f
         leastEffort = effort;
     }
     return easiest;
-}
-
-double Commander::byBoldness(double timid, double bold) const {
-    return timid + (bold - timid) * boldness_;
 }
 
 }  // namespace orvanta::battle

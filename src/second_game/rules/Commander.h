@@ -22,11 +22,9 @@ private:
     [[nodiscard]] std::optional<BaseIndex> baseInDanger(const Battlefield& field) const;
     [[nodiscard]] std::optional<BaseIndex> easiestPrey(const Battlefield& field, Vec2 from,
                                                        Random& random) const;
-    /// From `timid` on the first level to `bold` on the last.
-    [[nodiscard]] double byBoldness(double timid, double bold) const;
 
     Team team_;
-    double boldness_;
+    int level_;
     double ticksToOrder_;
 };
 

@@ -1,6 +1,7 @@
 #include "shell/settings/Settings.h"
 
 #include <array>
+#include <cctype>
 #include <nlohmann/json.hpp>
 
 namespace orvanta {
@@ -18,6 +19,15 @@ constexpr std::array knownKeys{
     Key{"interstitialUnitId", &Settings::interstitialUnitId},
     Key{"gameFileAddress", &Settings::gameFileAddress},
     Key{"downloadAddress", &Settings::downloadAddress},
+    Key{"moreUrl", &Settings::moreUrl},
+    Key{"rateUrl", &Settings::rateUrl},
+    Key{"firstPortalCaption", &Settings::firstPortalCaption},
+    Key{"firstPortalHomePage", &Settings::firstPortalHomePage},
+    Key{"secondPortalCaption", &Settings::secondPortalCaption},
+    Key{"secondPortalHomePage", &Settings::secondPortalHomePage},
+    Key{"portalGamePage", &Settings::portalGamePage},
+    Key{"trackingId", &Settings::trackingId},
+    Key{"cheatKey", &Settings::cheatKey},
 };
 
 /// In quotes and with JSON's escapes, so that no key can break the message's line.
@@ -42,6 +52,12 @@ nlohmann::json parseJson(std::string_view text) {
     }
 }
 
+void checkCheatKey(const std::string& key) {
+    if (key.empty() || (key.size() == 1 && std::isalnum(static_cast<unsigned char>(key[0]))))
+        return;
+    throw SettingsError("the value of \"cheatKey\" must be one letter or digit");
+}
+
 }  // namespace
 
 Settings parseSettings(std::string_view json) {
@@ -56,6 +72,7 @@ Settings parseSettings(std::string_view json) {
         }
         field = item.value().get<std::string>();
     }
+    checkCheatKey(settings.cheatKey);
     return settings;
 }
 

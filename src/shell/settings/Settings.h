@@ -14,6 +14,18 @@ struct Settings {
     std::string interstitialUnitId;
     std::string gameFileAddress;
     std::string downloadAddress;
+
+    // The second game's.
+    std::string moreUrl;
+    std::string rateUrl;
+    std::string firstPortalCaption;
+    std::string firstPortalHomePage;
+    std::string secondPortalCaption;
+    std::string secondPortalHomePage;
+    std::string portalGamePage;
+    std::string trackingId;
+    /// One letter or digit.
+    std::string cheatKey;
 };
 
 /// The settings cannot be used. The message is one line that names the fault.
@@ -26,7 +38,7 @@ public:
 inline constexpr std::string_view defaultSettingsFile = "settings.json";
 
 /// Reads a settings file's text. Throws `SettingsError` for malformed JSON, a value of the wrong
-/// type and an unknown key.
+/// type, an unknown key and a cheat key that is none.
 Settings parseSettings(std::string_view json);
 
 }  // namespace orvanta

@@ -2,7 +2,9 @@
 
 #include "drive/driver/DriveFlags.h"
 #include "drive/driver/Driver.h"
+#include "drive/main/BattleReports.h"
 #include "drive/main/RailwayReports.h"
+#include "second_game/BattleApp.h"
 #include "shell/AppRoot.h"
 #include "shell/RailwayApp.h"
 
@@ -14,9 +16,13 @@ constexpr const char* usage =
     "Runs the app without a window, by commands from standard input; see docs/tools.md.\n";
 
 void drive(const DriveFlags& flags) {
-    HeadlessHost host(railwayApp({}), flags.host);
+    HeadlessHost host(flags.secondGame ? battle::battleApp() : railwayApp({}), flags.host);
     Driver driver(host);
-    addRailwayReports(driver, railwayDocument(host.stage()).game());
+    if (flags.secondGame) {
+        addBattleReports(driver, battle::battleDocument(host.stage()));
+    } else {
+        addRailwayReports(driver, railwayDocument(host.stage()).game());
+    }
     driver.run(std::cin, std::cout);
 }
 
