@@ -41,7 +41,8 @@ LevelRecord level24() {
 
     // The docks.
     map.place("obj_grass_01", {{596, 300}, {600, 110}, {660, 130}});
-    map.cluster({"obj_house_10", "obj_house_5", "obj_house_9"}, {{566, 346}, {590, 272}, {664, 312}});
+    map.cluster({"obj_house_10", "obj_house_5", "obj_house_9"},
+                {{566, 346}, {590, 272}, {664, 312}});
     map.place("obj_box_01", 620, 338);
     map.place("obj_station_01", 592, 166);
     map.cluster({"obj_house_9", "obj_house_5", "obj_house_7", "obj_tree_01"},

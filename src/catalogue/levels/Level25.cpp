@@ -38,7 +38,8 @@ LevelRecord level25() {
     map.place("obj_cactus_01", {{26, 372}, {112, 448}});
     map.place("obj_cactus_03", 22, 490);
     map.place("obj_dune_01", 186, 476);
-    map.cluster({"obj_cactus_01", "obj_cactus_02", "obj_cactus_03"}, {{214, 384}, {184, 402}, {250, 410}});
+    map.cluster({"obj_cactus_01", "obj_cactus_02", "obj_cactus_03"},
+                {{214, 384}, {184, 402}, {250, 410}});
 
     // Mesas and dunes in the east.
     map.place("obj_west_01", 528, 98);
@@ -46,7 +47,8 @@ LevelRecord level25() {
     map.place("obj_dune_01", 654, 288, {.mirror = true});
     map.cluster({"obj_cactus_01", "obj_cactus_02"}, {{676, 190}, {650, 222}});
     map.place("obj_west_01", 640, 466, {.mirror = true});
-    map.cluster({"obj_cactus_01", "obj_cactus_02", "obj_cactus_03"}, {{492, 400}, {526, 420}, {466, 430}});
+    map.cluster({"obj_cactus_01", "obj_cactus_02", "obj_cactus_03"},
+                {{492, 400}, {526, 420}, {466, 430}});
     map.place("obj_cactus_02", 356, 500);
 
     return {.totalTrains = 34, .data = map.build()};

@@ -33,7 +33,8 @@ LevelRecord level26() {
     map.place("obj_grass_01", {{170, 62}, {262, 60}, {350, 62}});
     map.place("obj_field_01", 172, 66);
     map.cluster({"obj_house_2", "obj_tree_07", "obj_house_7"}, {{272, 76}, {316, 80}, {362, 78}});
-    map.cluster({"obj_tree_07"}, {{28, 78}, {30, 180}, {116, 172}, {682, 78}, {676, 184}, {584, 172}});
+    map.cluster({"obj_tree_07"},
+                {{28, 78}, {30, 180}, {116, 172}, {682, 78}, {676, 184}, {584, 172}});
     map.place("obj_tree_07", {{300, 172}, {342, 166}, {386, 176}}, {.mirror = true});
 
     // The desert beyond.

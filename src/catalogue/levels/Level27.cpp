@@ -28,7 +28,8 @@ LevelRecord level27() {
 
     // The foresters' yard inside the hairpin.
     map.place("obj_grass_01", 545, 168);
-    map.cluster({"obj_house_6", "obj_wood_01", "obj_tree_02"}, {{540, 174}, {488, 192}, {592, 158}});
+    map.cluster({"obj_house_6", "obj_wood_01", "obj_tree_02"},
+                {{540, 174}, {488, 192}, {592, 158}});
     map.place("obj_station_01", 626, 276);
     map.place("obj_wood_01", {{494, 268}, {540, 262}});
 

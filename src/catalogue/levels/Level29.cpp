@@ -20,16 +20,19 @@ LevelRecord level29() {
     counter.toX(70).bendRight().toX(-35);
 
     // The lake, with a boathouse and willows.
-    map.place("obj_grass_01", {{280, 320}, {420, 320}, {350, 280}, {275, 400}, {425, 400}, {350, 425}});
+    map.place("obj_grass_01",
+              {{280, 320}, {420, 320}, {350, 280}, {275, 400}, {425, 400}, {350, 425}});
     map.place("obj_lake_01", 350, 360);
-    map.cluster({"obj_tree_06", "obj_house_6", "obj_house_10"}, {{262, 300}, {350, 262}, {430, 296}});
+    map.cluster({"obj_tree_06", "obj_house_6", "obj_house_10"},
+                {{262, 300}, {350, 262}, {430, 296}});
     map.cluster({"obj_tree_06", "obj_tree_03"}, {{462, 380}, {228, 358}, {250, 416}, {476, 334}});
     map.place("obj_bench_01", 392, 440);
     map.place("obj_lamp_01", 420, 430);
     map.place("obj_tree_05", 306, 440);
 
     // Something stands in each of the four eyes.
-    map.cluster({"obj_house_4", "obj_tree_01", "obj_house_2"}, {{226, 140}, {268, 150}, {124, 290}});
+    map.cluster({"obj_house_4", "obj_tree_01", "obj_house_2"},
+                {{226, 140}, {268, 150}, {124, 290}});
     map.cluster({"obj_tree_03", "obj_tree_01"}, {{94, 240}, {132, 234}});
     map.cluster({"obj_house_8", "obj_tree_04"}, {{470, 140}, {452, 192}});
     map.cluster({"obj_mill_01", "obj_straw_01"}, {{590, 250}, {576, 306}});
@@ -37,7 +40,8 @@ LevelRecord level29() {
     // Hills and woods round the outside.
     map.place("obj_mount_01", 40, 94);
     map.place("obj_mount_02", 644, 100);
-    map.cluster({"obj_tree_02"}, {{336, 64}, {364, 72}, {682, 200}, {20, 196}, {684, 352}, {22, 360}});
+    map.cluster({"obj_tree_02"},
+                {{336, 64}, {364, 72}, {682, 200}, {20, 196}, {684, 352}, {22, 360}});
     map.place("obj_grass_01", {{120, 492}, {590, 492}, {520, 510}});
     map.cluster({"obj_tree_01", "obj_tree_05"}, {{84, 490}, {122, 466}, {150, 500}, {40, 504}});
     map.place("obj_house_3", 664, 498);
