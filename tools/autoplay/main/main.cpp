@@ -1,15 +1,19 @@
+#include "autoplay/battle/BattlePlayer.h"
 #include "autoplay/railway/LevelPlay.h"
 #include "autoplay/railway/Records.h"
 #include "drive/driver/ToolMain.h"
+#include "second_game/BattleApp.h"
 
 namespace orvanta::autoplay {
 namespace {
 
 constexpr const char* usage =
     "Usage: orvanta-autoplay --level N [--speed 1..4] [--seed K]\n"
+    "       orvanta-autoplay --second-game --level N [--seed K]\n"
     "Plays a level and prints what it did as orvanta-drive commands; see docs/tools.md.\n";
 
 struct Order {
+    bool secondGame = false;
     int level = 0;
     SpeedLevel speed = SpeedLevel::slow;
     HeadlessOptions host;
@@ -23,6 +27,8 @@ Order readOrder(Arguments& arguments) {
             order.level = arguments.number(1, std::numeric_limits<int>::max());
         } else if (flag == "--speed") {
             order.speed = readSpeed(arguments);
+        } else if (flag == "--second-game") {
+            order.secondGame = true;
         } else if (flag == "--seed") {
             order.host.seed = arguments.seed();
         } else {
@@ -43,8 +49,19 @@ bool playRailway(const Order& order) {
     return play.state().levelCleared;
 }
 
+/// The same for the second game, whose levels open one after another.
+bool playBattle(const Order& order) {
+    if (order.level > battle::levelCount) throw UsageError("the second game has no such level");
+    HeadlessHost host(battle::battleApp(), order.host);
+    battle::BattlePlayer player(host);
+    const bool won = player.playUpTo(order.level).back().won;
+    std::cout << player.script();
+    return won;
+}
+
 int play(Arguments& arguments) {
-    return playRailway(readOrder(arguments)) ? 0 : 1;
+    const Order order = readOrder(arguments);
+    return (order.secondGame ? playBattle(order) : playRailway(order)) ? 0 : 1;
 }
 
 }  // namespace
