@@ -25,12 +25,12 @@ LevelRecord level11() {
     // The harbour.
     map.place("obj_grass_01", {{650, 296}, {640, 432}});
     map.place("obj_lake_01", 664, 378);
-    map.road(788, 232, west).straight(3);
+    map.road(704, 232, west).straight(2);
     map.place("obj_truck_01", 586, 228, {.turn = 180});
     map.place("obj_car_03", 668, 236);
     map.place("obj_house_10", 524, 254, {.mirror = true});
-    map.place("obj_box_01", {{580, 264}, {520, 298}, {606, 456}});
-    map.place("obj_barrel_01", {{484, 282}, {640, 462}});
+    map.place("obj_box_01", {{580, 264}, {528, 300}, {606, 456}});
+    map.place("obj_barrel_01", {{490, 282}, {640, 462}});
     map.place("obj_house_10", 610, 306);
     map.place("obj_tower_01", 674, 290);
 
@@ -50,6 +50,7 @@ LevelRecord level11() {
     map.place("obj_mill_01", 82, 92);
     map.cluster({"obj_tree_02"}, {{20, 60}, {40, 82}, {18, 108}, {34, 142}});
     map.place("obj_house_4", 366, 272);
+    map.place("obj_bench_01", 364, 322);
 
     // The farm above the shore.
     map.place("obj_grass_01",

@@ -54,8 +54,8 @@ LevelRecord level12() {
 
     // The mountains along the main line.
     map.place("obj_grass_01", 400, 118);
-    map.place("obj_mount_02", 268, 92);
-    map.cluster({"obj_tree_05", "obj_tree_02"}, {{364, 112}, {388, 130}, {416, 116}, {446, 128}});
+    map.place("obj_mount_02", 278, 86);
+    map.cluster({"obj_tree_05", "obj_tree_02"}, {{372, 114}, {394, 130}, {420, 116}, {446, 128}});
     map.place("obj_mount_01", 634, 86);
 
     // The clearings.
