@@ -7,6 +7,8 @@ namespace orvanta {
 inline constexpr int gameWidth = 720;
 inline constexpr int gameHeight = 560;
 inline constexpr Rect gameArea{0, 0, gameWidth, gameHeight};
+/// The part of the map that the frame leaves in view, in map units.
+inline constexpr Rect mapOpening{0, 0, 704, 532};
 
 /// Fixed steps per second of game time.
 inline constexpr int physicsFrameRate = 30;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "gamecore/GameArea.h"
 #include "gamecore/map/MapLayers.h"
 #include "gamecore/traffic/Train.h"
 #include "runtime/display/Shape.h"
@@ -12,7 +13,6 @@ namespace orvanta {
 namespace {
 
 constexpr Rect sheet{-112, -84, 900, 700};
-constexpr Rect opening{0, 0, 704, 532};
 constexpr int gridStep = 42;
 
 constexpr std::uint32_t black = 0x000000;
@@ -38,7 +38,7 @@ public:
     Plan(Runtime& runtime, const LevelLayout& layout) : runtime_(runtime) {
         com_.network.buildTrack(layout.blocks, com_.blockData);
         addNew<Shape>().fillRect(sheet, {0xDDDDDD});
-        addNew<Shape>().fillRect(opening, {0xFFFFFF});
+        addNew<Shape>().fillRect(mapOpening, {0xFFFFFF});
         drawGrid();
         drawBlocks(layout);
         for (const MarkedPoint& marked : applyMarkers(com_.network, layout.markers, {})) {
@@ -76,17 +76,12 @@ private:
         for (const LevelBlock& block : layout.blocks) {
             const Proto proto = com_.getProtoByName(block.type, block.name);
             if (const auto* rails = std::get_if<const BlockProto*>(&proto)) {
-                place(track, (*rails)->clip, block);
+                placeBlock(track, runtime_.pictures, (*rails)->clip, block);
             } else if (const auto* object = std::get_if<const ObjProto*>(&proto)) {
-                place(scenery, (*object)->clip, block);
+                placeBlock(scenery, runtime_.pictures, (*object)->clip, block);
                 if ((*object)->marker) label("herd", {block.x, block.y}, brown);
             }
         }
-    }
-
-    void place(Container& layer, std::string_view clip, const LevelBlock& block) {
-        placePicture(layer, runtime_.pictures, clip, {block.x, block.y}, block.rotation)
-            .setScale({1.0 * block.sx, 1.0 * block.sy});
     }
 
     void drawMarker(const LevelMarker& marker, const MarkedPoint& marked) {

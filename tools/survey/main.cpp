@@ -52,7 +52,7 @@ Order readOrder(Arguments& arguments) {
         }
     }
     if (!order.records.empty()) return order;
-    for (int record = 1; record <= LevelData::recordCount; ++record) {
+    for (const int record : allRecords()) {
         if (LevelData::makeRecord(record).data) order.records.push_back(record);
     }
     return order;

@@ -54,8 +54,7 @@ void LevelBlocks::addObjectMarker(const ObjProto& proto, Vec2 position) {
 
 void LevelBlocks::addLevelBlockLayer(Container& layer, std::string_view clip,
                                      const LevelBlock& block) {
-    placePicture(layer, pictures_, clip, {block.x, block.y}, block.rotation)
-        .setScale({static_cast<double>(block.sx), static_cast<double>(block.sy)});
+    placeBlock(layer, pictures_, clip, block);
 }
 
 }  // namespace orvanta

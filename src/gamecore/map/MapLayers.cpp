@@ -49,4 +49,11 @@ Clip& placePicture(Container& layer, PictureLibrary& pictures, std::string_view 
     return picture;
 }
 
+Clip& placeBlock(Container& layer, PictureLibrary& pictures, std::string_view asset,
+                 const LevelBlock& block) {
+    Clip& picture = placePicture(layer, pictures, asset, {block.x, block.y}, block.rotation);
+    picture.setScale({static_cast<double>(block.sx), static_cast<double>(block.sy)});
+    return picture;
+}
+
 }  // namespace orvanta

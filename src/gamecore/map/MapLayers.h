@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "catalogue/LevelBlock.h"
 #include "runtime/assets/PictureLibrary.h"
 
 namespace orvanta {
@@ -36,5 +37,8 @@ struct MapLayers {
 /// Puts a new instance of a picture on top of a layer, and answers it.
 Clip& placePicture(Container& layer, PictureLibrary& pictures, std::string_view asset,
                    Vec2 position = {}, double rotation = 0);
+/// The same for the picture of a track block or a scenery item.
+Clip& placeBlock(Container& layer, PictureLibrary& pictures, std::string_view asset,
+ const LevelBlock& block);
 
 }  // namespace orvanta

@@ -1,18 +1,26 @@
 #include "autoplay/railway/Records.h"
 
+#include <numeric>
+
 #include "catalogue/LevelData.h"
 
 namespace orvanta::autoplay {
 
+std::vector<int> allRecords() {
+    std::vector<int> numbers(LevelData::recordCount);
+    std::iota(numbers.begin(), numbers.end(), 1);
+    return numbers;
+}
+
 int recordNumber(std::string_view name) {
-    for (int number = 1; number <= LevelData::recordCount; ++number) {
+    for (const int number : allRecords()) {
         if (LevelData::recordName(number) == name) return number;
     }
     throw UsageError("no record is called " + std::string(name));
 }
 
 int recordAt(int levelId) {
-    for (int number = 1; number <= LevelData::recordCount; ++number) {
+    for (const int number : allRecords()) {
         if (levelIdOf(number) == levelId) return number;
     }
     throw UsageError("there is no level " + std::to_string(levelId));

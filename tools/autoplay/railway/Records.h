@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "drive/driver/Arguments.h"
 #include "gamecore/traffic/RunSpeed.h"
@@ -10,6 +11,7 @@ namespace orvanta::autoplay {
 
 // A record goes by the number in its name, and a level by its position in the playing order.
 
+[[nodiscard]] std::vector<int> allRecords();
 /// 7 for "level07". Throws `UsageError` for a name that no record has.
 [[nodiscard]] int recordNumber(std::string_view name);
 /// Throws `UsageError` for a level that there is not.

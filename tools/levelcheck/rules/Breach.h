@@ -24,6 +24,15 @@ enum class Rule : std::uint8_t {
     speedSquares,     ///< A square allows its own setting and another.
     decoration,       ///< Track that no train reaches keeps apart and has no end signs.
     startTrains,      ///< They stand clear of each other, and run one way round a circuit.
+
+    // Fair play.
+    unseenEnds,      ///< Trains never appear or vanish in view.
+    meetingsInView,  ///< Lines cross and merge only in plain view.
+    linesApart,      ///< Trains on lines that do neither cannot touch.
+    halts,           ///< A square stops a train seen in time, clear of a meeting that lies ahead.
+    clearControls,   ///< A control is wholly in view, and clear of everything else.
+    bareTrack,       ///< Only tunnels, covers and overpasses lie over track that is in use.
+    herds,           ///< They graze on open ground, most of them by the track.
 };
 
 struct Breach {
