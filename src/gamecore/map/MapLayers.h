@@ -39,6 +39,6 @@ Clip& placePicture(Container& layer, PictureLibrary& pictures, std::string_view 
                    Vec2 position = {}, double rotation = 0);
 /// The same for the picture of a track block or a scenery item.
 Clip& placeBlock(Container& layer, PictureLibrary& pictures, std::string_view asset,
- const LevelBlock& block);
+                 const LevelBlock& block);
 
 }  // namespace orvanta
