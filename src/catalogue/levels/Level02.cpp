@@ -1,4 +1,4 @@
-// The main line runs into a stream of trains: throw the switch and take the detour.
+// The way ahead runs into a stream of trains: throw the switch and go round by the lake.
 #include "catalogue/layout/Layout.h"
 #include "catalogue/levels/Levels.h"
 
@@ -7,39 +7,62 @@ namespace orvanta::levels {
 LevelRecord level02() {
     Layout map;
 
-    Line country = map.from(-42, 168, south).spawn({14, 17}, 3);
-    country.leftOnto(322, 42).toX(105).bendRight().straight(21).bendLeft().toX(294);
+    Line country = map.from(-42, 147, south).spawn({14, 17}, 3);
+    country.leftOnto(266, 42).toX(63).bendRight().straight(42).bendLeft().toX(315);
     Line detour = country.fork({.leads = Way::main});
-    country.leftOnto(532, 63).toY(147).bendRight().straight(42).bendLeft().toY(-35);
-    detour.bendRight().straight(42).bendLeft().rightOnto(595, 42).toY(588);
+    country.bendLeft().straight(210).bendLeft().toY(-35);
+    detour.bendRight().straight(63).bendLeft().toX(735);
 
-    Line busy = map.from(168, -42, east).spawn(5, 3);
-    busy.rightOnto(378, 42).toY(70).shiftLeft(21).leftOnto(231, 63).toX(735);
+    Line busy = map.from(175, -42, east).spawn(5, 3);
+    busy.rightOnto(336, 42).toY(56).bendLeft().straight(168).bendLeft().toX(735);
 
-    // The lake under the mountains.
-    map.place("obj_mount_01", 130, 125);
-    map.place("obj_grass_01", {{80, 250}, {190, 262}, {300, 170}, {290, 290}, {400, 305}});
-    map.cluster({"obj_tree_02"}, {{34, 226},
-                                  {66, 252},
-                                  {100, 228},
-                                  {250, 70},
-                                  {282, 96},
-                                  {268, 140},
-                                  {312, 62},
-                                  {322, 124}});
-    map.place("obj_lake_01", 250, 250);
-    map.place("obj_tree_06", 352, 200);
-    map.place("obj_house_6", 138, 262);
+    // Meadows.
+    map.place("obj_grass_01", {{424, 64}, {508, 76}, {664, 84}, {644, 160}, {260, 200}});
+    map.place("obj_grass_01", {{368, 208}, {52, 212}, {608, 232}, {152, 236}, {320, 264}});
+    map.place("obj_grass_01", {{220, 296}, {472, 316}, {652, 344}, {60, 352}, {312, 428}});
+    map.place("obj_grass_01", {{340, 492}, {436, 508}, {552, 512}});
 
-    // The town between the lines.
-    map.place("obj_grass_01", {{480, 60}, {634, 300}, {630, 380}});
-    map.cluster({"obj_house_9", "obj_house_5", "obj_house_2"}, {{446, 60}, {510, 48}, {468, 150}});
-    map.place("obj_station_01", 640, 184);
-    map.cluster({"obj_house_8", "obj_house_4"}, {{596, 300}, {668, 296}});
-    map.row("obj_tree_03", {652, 40}, {16, 34}, 3);
-    map.cluster({"obj_tree_04", "obj_tree_01"}, {{600, 372}, {640, 362}, {676, 384}, {660, 470}});
-    map.herd(430, 305);
-    map.herd(500, 426);
+    // The mountains, and a woodcutter's chalet at their foot.
+    map.place("obj_mount_01", 226, 108, {.mirror = true});
+    map.place("obj_mount_01", 104, 132);
+    map.cluster({"obj_tree_02"}, {{18, 222},
+                                  {42, 212},
+                                  {62, 228},
+                                  {88, 216},
+                                  {112, 230},
+                                  {136, 216},
+                                  {150, 246},
+                                  {226, 192},
+                                  {250, 184},
+                                  {266, 204},
+                                  {290, 186}});
+    map.place("obj_house_6", 204, 252);
+    map.place("obj_wood_01", 232, 300);
+    map.cluster({"obj_tree_02", "obj_tree_05"},
+                {{20, 312}, {46, 322}, {72, 338}, {28, 352}, {96, 360}});
+
+    // The village between the arms of the crossing, and its station.
+    map.cluster({"obj_house_6", "obj_house_4", "obj_house_2"}, {{412, 70}, {476, 72}, {538, 64}});
+    map.place("obj_house_7", 474, 142);
+    map.cluster({"obj_tree_02", "obj_tree_05"},
+                {{628, 72}, {652, 60}, {678, 72}, {616, 122}, {642, 106}, {664, 118}, {690, 112}});
+    map.cluster({"obj_house_8", "obj_house_6"}, {{594, 184}, {668, 178}});
+    map.place("obj_station_01", 640, 245);
+    map.place("obj_lamp_01", 578, 252);
+
+    // The lake, which drains under the detour.
+    map.place("obj_lake_01", 520, 376);
+    map.place("obj_bridge_01", 520, 455);
+    map.river(520, 483, south, 1);
+    map.place("obj_tunnel_01", 640, 455);
+    map.cluster({"obj_tree_06", "obj_tree_02", "obj_tree_05", "obj_tree_02"},
+                {{474, 292}, {632, 328}, {656, 334}, {682, 326}});
+    map.place("obj_house_10", 646, 386);
+    map.cluster({"obj_tree_02", "obj_tree_05"}, {{452, 504}, {478, 508}, {562, 506}});
+
+    // Two pastures, well away from the switch.
+    map.herd(362, 232);
+    map.herd(352, 450);
 
     return {.totalTrains = 10, .data = map.build()};
 }
