@@ -20,8 +20,8 @@ LevelRecord level14() {
     prairie.square().toX(420).bendRight().merge();
 
     // The works, and what is left of its spur.
-    map.from(238, 560, north).right(63).shiftLeft(14).straight(70);
-    map.place("obj_chimney_01", 380, 430);
+    map.from(238, 560, north).right(63).shiftLeft(21).straight(63);
+    map.place("obj_chimney_01", 384, 424);
     map.cluster({"obj_wood_01", "obj_box_01", "obj_barrel_01"},
                 {{324, 452}, {428, 456}, {434, 484}, {296, 464}, {462, 474}});
 
@@ -51,7 +51,7 @@ LevelRecord level14() {
     map.place("obj_west_01", 606, 96);
     map.place("obj_west_02", 606, 300);
     map.place("obj_tunnel_03", 626, 434);
-    map.cluster({"obj_tree_02"}, {{548, 496}, {576, 508}, {650, 502}, {682, 496}});
+    map.cluster({"obj_tree_02"}, {{590, 496}, {618, 508}, {650, 500}, {682, 496}});
 
     // Trees round a spring.
     map.place("obj_grass_01", {{436, 216}, {462, 256}});

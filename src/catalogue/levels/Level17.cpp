@@ -23,23 +23,23 @@ LevelRecord level17() {
     lowerWest.bendRight().merge();
 
     // The river, under two bridges and into the lake.
-    map.place("obj_grass_01", {{50, 200}, {200, 210}, {50, 50}, {210, 50}, {240, 470}, {44, 370}});
-    map.place("obj_lake_01", 116, 462);
+    map.place("obj_grass_01", {{50, 200}, {200, 210}, {50, 50}, {210, 50}, {260, 490}, {44, 370}});
+    map.place("obj_lake_01", 146, 494);
     map.river(126, -42, south, 1);
     map.river(126, 140, south, 1);
-    map.river(126, 300, south, 1);
+    map.river(126, 322, south, 1);
     map.place("obj_bridge_01", {{126, 112}, {126, 294}});
     map.cluster({"obj_tree_06"}, {{82, 170}, {170, 366}, {84, 352}});
     map.cluster({"obj_tree_01", "obj_tree_02", "obj_tree_05"},
                 {{22, 156}, {30, 204}, {66, 226}, {24, 250}, {20, 338}, {42, 378}, {84, 70}});
-    map.place("obj_house_10", 236, 452);
-    map.cluster({"obj_tree_01", "obj_tree_03"}, {{292, 474}, {318, 500}, {250, 506}});
+    map.place("obj_house_10", 270, 470);
+    map.cluster({"obj_tree_01", "obj_tree_03"}, {{28, 440}, {320, 500}, {64, 414}});
     map.herd(226, 226);
 
     // The village in the fork.
     map.place("obj_grass_01", 320, 54);
-    map.cluster({"obj_house_2", "obj_house_4", "obj_house_6"}, {{200, 64}, {274, 54}, {340, 44}});
-    map.cluster({"obj_tree_04", "obj_tree_01"}, {{318, 98}, {392, 22}, {160, 40}});
+    map.cluster({"obj_house_2", "obj_house_4", "obj_house_6"}, {{196, 68}, {270, 62}, {338, 52}});
+    map.cluster({"obj_tree_04", "obj_tree_01"}, {{318, 98}, {34, 66}});
 
     // The suburbs, along the road to the station.
     map.place("obj_grass_01", {{530, 130}, {650, 120}, {520, 290}, {660, 290}, {450, 420}});

@@ -28,7 +28,7 @@ LevelRecord level18() {
     map.row("obj_lamp_01", {262, 216}, {120, 0}, 2);
 
     // The cherry garden between the coils.
-    map.place("obj_grass_01", {{490, 212}, {434, 438}});
+    map.place("obj_grass_01", {{468, 206}, {434, 438}});
     map.cluster({"obj_tree_08"}, {{424, 180},
                                   {478, 196},
                                   {524, 240},
@@ -53,11 +53,11 @@ LevelRecord level18() {
     map.place("obj_grass_01", {{100, 66}, {220, 66}, {340, 66}});
     map.cluster({"obj_tree_08"}, {{36, 78}, {156, 68}, {284, 72}, {402, 74}});
     map.cluster({"obj_house_8", "obj_house_2", "obj_house_7"}, {{96, 72}, {220, 74}, {342, 76}});
-    map.cluster({"obj_tree_05", "obj_tree_01"}, {{22, 170}, {26, 214}, {20, 262}, {22, 470}});
+    map.cluster({"obj_tree_05", "obj_tree_01"}, {{16, 170}, {12, 214}, {16, 262}, {30, 470}});
 
     // The meadow outside.
     map.place("obj_grass_01", {{650, 446}, {584, 500}, {670, 504}});
-    map.cluster({"obj_tree_08"}, {{672, 72}, {680, 380}, {500, 526}});
+    map.cluster({"obj_tree_08"}, {{672, 72}, {676, 380}});
     map.herd(610, 452);
 
     return {.totalTrains = 30, .data = map.build()};

@@ -22,7 +22,7 @@ LevelRecord level19() {
     eastern.toX(567).square().toX(490).merge();
 
     // The peaks.
-    map.place("obj_mount_01", 336, 82);
+    map.place("obj_mount_01", 336, 88);
     map.place("obj_mount_02", 606, 104);
     map.cluster({"obj_tree_02"}, {{198, 74}, {214, 112}, {196, 146}, {454, 110}, {462, 62}});
 

@@ -48,7 +48,7 @@ LevelRecord level20() {
                 {{306, 282}, {348, 298}, {370, 284}});
 
     // The bay, where another lizard takes a bath.
-    map.place("obj_lake_01", 84, 474);
+    map.place("obj_lake_01", 84, 474, {.mirror = true});
     map.place("obj_godzilla_02", 170, 444);
     map.place("obj_tower_01", 40, 378);
     map.place("obj_house_10", 290, 474);

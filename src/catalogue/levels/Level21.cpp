@@ -38,7 +38,7 @@ LevelRecord level21() {
     map.place("obj_grass_01", {{170, 250}, {270, 226}, {160, 310}});
     map.place("obj_mount_01", 124, 100, {.mirror = true});
     map.place("obj_mount_01", 262, 158);
-    map.place("obj_tunnel_03", 440, 63);
+    map.cluster({"obj_tree_02", "obj_tree_05"}, {{380, 104}, {412, 122}, {446, 104}, {624, 70}});
     map.cluster({"obj_tree_02"}, {{120, 228},
                                   {154, 250},
                                   {196, 256},
@@ -49,7 +49,7 @@ LevelRecord level21() {
                                   {280, 250}});
 
     // A beacon that watches the sky.
-    map.place("obj_grass_01", {{656, 230}, {660, 310}});
+    map.place("obj_grass_01", {{660, 230}, {668, 310}});
     map.place("obj_tower_01", 654, 222);
     map.cluster({"obj_tree_02"}, {{618, 262}, {684, 280}, {648, 300}, {676, 334}});
 

@@ -12,7 +12,7 @@ LevelRecord level22() {
     express.bendLeft().straight(105).bendLeft().right(63).toX(735);
 
     Line westRing = map.from(-42, 518, north).spawn({15, 24}, {2, 3});
-    westRing.rightOnto(399, 42).leftOnto(175, 63).toY(217).left(63).left(63).left(63);
+    westRing.rightOnto(399, 42).leftOnto(175, 63).toY(238).left(63).left(63).left(42);
     westRing.toX(315).square().toX(399).merge();
 
     Line eastRing = map.from(735, 196, south).spawn({18, 24}, {2, 3});
@@ -27,14 +27,14 @@ LevelRecord level22() {
     // A saucer at work in the corn.
     map.place("obj_grass_01", {{340, 214}, {256, 220}, {420, 176}});
     map.place("obj_crop_01", 468, 84);
-    map.place("obj_crop_01", 140, 88, {.mirror = true});
+    map.place("obj_crop_01", 140, 96, {.mirror = true});
     map.place("obj_iday_01", 306, 124);
     map.place("obj_crop_01", 660, 250);
     map.cluster({"obj_tree_01", "obj_tree_03"}, {{426, 166}, {456, 164}, {36, 70}, {24, 120}});
     map.herd(250, 226);
 
     // What the rings enclose.
-    map.place("obj_mill_01", 112, 208);
+    map.place("obj_mill_01", 112, 220);
     map.place("obj_straw_01", {{492, 376}, {516, 410}});
 
     // The farm.
