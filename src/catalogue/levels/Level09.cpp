@@ -21,7 +21,8 @@ LevelRecord level09() {
     lakeRing.rightOnto(70, 63).toX(567).bendRight().straight(42).bendRight().toY(294).closeRing();
 
     // The park in the small ring.
-    map.place("obj_grass_01", {{166, 136}});
+
+    map.place("obj_grass_01", 174, 132);
     map.cluster({"obj_tree_01", "obj_tree_05"}, {{138, 124}, {110, 160}, {218, 130}, {130, 186}});
     map.place("obj_mill_01", 178, 112);
     map.place("obj_bench_01", 166, 174);
@@ -50,18 +51,18 @@ LevelRecord level09() {
     map.cluster({"obj_tree_02", "obj_tree_01"}, {{646, 58}, {692, 60}, {670, 78}, {694, 104}});
 
     // The boating lake, which drains under the ring.
-    map.place("obj_grass_01", {{526, 322}, {594, 318}, {594, 436}, {448, 438}});
-    map.place("obj_lake_01", 536, 402);
-    map.river(552, 446, south, 1);
+    map.place("obj_grass_01", {{526, 326}, {594, 324}, {594, 436}, {448, 438}});
+    map.place("obj_lake_01", 540, 419);
     map.place("obj_bridge_01", 552, 497);
-    map.cluster({"obj_tree_06", "obj_tree_01"}, {{486, 322}, {634, 312}, {412, 432}, {634, 448}});
-    map.place("obj_house_6", 578, 304);
-    map.place("obj_bench_01", {{528, 326}, {444, 466}});
+    map.river(552, 525, south, 1);
+    map.cluster({"obj_tree_06", "obj_tree_01"}, {{486, 332}, {632, 322}, {412, 432}, {638, 452}});
+    map.place("obj_house_6", 578, 316);
+    map.place("obj_bench_01", {{528, 340}, {440, 468}});
     map.place("obj_overpass_02", 672, 384, {.turn = 90});
 
     // The pastures between the rings.
     map.place("obj_grass_01",
-              {{358, 84}, {362, 138}, {352, 292}, {290, 304}, {300, 362}, {306, 500}});
+              {{358, 76}, {368, 126}, {352, 292}, {290, 304}, {300, 362}, {306, 500}});
     map.place("obj_straw_01", 296, 62);
     map.cluster({"obj_tree_04"}, {{292, 462}, {326, 476}, {296, 502}, {336, 510}});
     map.herd(362, 126);

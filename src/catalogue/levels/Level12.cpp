@@ -74,8 +74,8 @@ LevelRecord level12() {
     map.place("obj_wood_01", {{590, 396}, {586, 432}, {470, 458}, {500, 482}});
 
     // The woods in the south.
-    map.place("obj_grass_01", {{650, 496}, {54, 412}});
-    map.cluster({"obj_tree_02", "obj_tree_02", "obj_tree_05"}, {{610, 484},
+    map.place("obj_grass_01", {{660, 498}, {54, 412}});
+    map.cluster({"obj_tree_02", "obj_tree_02", "obj_tree_05"}, {{614, 486},
                                                                 {640, 474},
                                                                 {686, 478},
                                                                 {628, 508},

@@ -31,16 +31,16 @@ LevelRecord level13() {
 
     // The dock and its canal.
     map.place("obj_grass_01",
-              {{310, 194}, {386, 194}, {316, 368}, {420, 372}, {430, 500}, {316, 494}});
-    map.place("obj_lake_01", 350, 286);
-    map.river(364, 336, south, 2);
+              {{316, 310}, {396, 310}, {316, 368}, {420, 372}, {430, 500}, {316, 494}});
+    map.place("obj_lake_01", 350, 222);
+    map.river(364, 273, south, 1);
     map.place("obj_bridge_01", 364, 427);
-    map.cluster({"obj_tree_01"}, {{326, 160}, {392, 160}});
-    map.place("obj_house_10", {{296, 214}, {364, 206}});
-    map.place("obj_tower_01", 424, 206);
-    map.place("obj_house_10", 424, 366, {.mirror = true});
-    map.place("obj_box_01", {{286, 366}, {240, 200}});
-    map.place("obj_barrel_01", {{316, 378}, {256, 176}});
+    map.river(364, 455, south, 1);
+    map.place("obj_tower_01", 426, 176);
+    map.place("obj_house_10", 288, 296);
+    map.place("obj_house_10", {{422, 292}, {418, 356}}, {.mirror = true});
+    map.place("obj_box_01", {{280, 346}, {312, 362}, {226, 190}});
+    map.place("obj_barrel_01", {{284, 378}, {246, 166}});
     map.cluster({"obj_tree_01", "obj_tree_05"},
                 {{292, 482}, {320, 498}, {412, 480}, {442, 496}, {478, 504}});
 

@@ -64,7 +64,7 @@ LevelRecord level30() {
     map.cluster({"obj_tree_05", "obj_tree_01"}, {{548, 62}, {576, 60}, {490, 100}});
 
     // The parks in the south.
-    map.place("obj_grass_01", {{184, 508}, {540, 470}});
+    map.place("obj_grass_01", {{166, 514}, {540, 470}});
     map.place("obj_lake_01", 640, 500);
     map.cluster({"obj_tree_06", "obj_tree_01"},
                 {{488, 444}, {522, 478}, {236, 452}, {204, 478}, {160, 500}});
