@@ -24,30 +24,27 @@ LevelRecord level23() {
     sweep.toY(322).bendRight().toX(378).bendRight().leftOnto(252, 42).toY(567);
 
     // The stone heads watch the three lines come in.
-    map.place("obj_easter_01", 122, 208);
-    map.cluster({"obj_tree_07"}, {{22, 200}, {28, 254}, {216, 228}});
-    map.place("obj_grass_01", {{68, 400}, {160, 352}});
-    map.place("obj_easter_02", 108, 380);
-    map.place("obj_tree_07", {{208, 330}, {190, 372}, {26, 466}}, {.mirror = true});
+    map.place("obj_grass_01", {{70, 236}, {160, 226}});
+    map.place("obj_easter_01", 126, 204);
+    map.place("obj_tree_07", {{22, 206}, {34, 254}});
+    map.place("obj_grass_01", {{68, 400}, {150, 360}});
+    map.place("obj_easter_02", 100, 378);
+    map.place("obj_tree_07", {{206, 330}, {190, 364}}, {.mirror = true});
 
-    // The palm grove inside the sweep.
-    map.place("obj_grass_01", 325, 140);
-    map.cluster({"obj_tree_07"}, {{286, 112}, {322, 128}, {364, 146}, {350, 196}});
-    map.place("obj_tree_07", {{28, 76}, {68, 84}}, {.mirror = true});
+    // Palm groves inside the sweep.
+    map.place("obj_grass_01", {{322, 132}, {44, 76}});
+    map.cluster({"obj_tree_07"}, {{290, 110}, {320, 126}, {356, 130}, {348, 170}});
+    map.cluster({"obj_tree_07"}, {{356, 376}, {330, 404}, {364, 416}});
+    map.place("obj_tree_07", {{32, 70}, {66, 82}}, {.mirror = true});
 
-    // The waterfall feeds the lagoon of the fishing village.
-    map.place("obj_grass_01", 640, 232);
-    map.place("obj_lake_01", 616, 204, {.mirror = true});
-    map.place("obj_mount_02", 640, 108);
+    // The waterfall feeds the lagoon, and the fishers live below it.
+    map.place("obj_lake_01", 620, 208, {.mirror = true});
+    map.place("obj_mount_02", 640, 110);
     map.place("obj_grass_01", {{590, 375}, {660, 390}});
-    map.cluster({"obj_house_2", "obj_house_10", "obj_tower_01"},
-                {{556, 350}, {612, 402}, {668, 366}});
+    map.cluster({"obj_house_2", "obj_house_10", "obj_tower_01"}, {{556, 350}, {612, 408}, {668, 366}});
     map.place("obj_barrel_01", 566, 412);
-    map.place("obj_tree_07", 614, 344);
-
-    // The halt in the south.
-    map.place("obj_station_01", 458, 482);
-    map.cluster({"obj_tree_07"}, {{355, 372}, {326, 414}, {280, 436}, {468, 70}, {432, 62}});
+    map.place("obj_tree_07", 614, 348);
+    map.place("obj_station_01", 446, 486);
 
     return {.totalTrains = 26, .data = map.build()};
 }

@@ -44,16 +44,16 @@ LevelRecord level24() {
     map.cluster({"obj_house_10", "obj_house_5", "obj_house_9"},
                 {{566, 346}, {590, 272}, {664, 312}});
     map.place("obj_box_01", 620, 338);
-    map.place("obj_station_01", 592, 166);
+    map.place("obj_station_01", 598, 156);
     map.cluster({"obj_house_9", "obj_house_5", "obj_house_7", "obj_tree_01"},
-                {{556, 82}, {620, 84}, {678, 150}, {682, 88}});
+                {{560, 78}, {622, 82}, {678, 166}, {682, 88}});
 
     // Pastures outside the town.
     map.place("obj_grass_01", {{70, 420}, {130, 470}, {60, 490}, {590, 470}, {660, 480}});
     map.cluster({"obj_house_3", "obj_straw_01"}, {{44, 392}, {36, 498}});
     map.cluster({"obj_tree_01", "obj_tree_04"}, {{680, 432}, {684, 496}, {222, 506}, {350, 496}});
     map.herd(135, 440);
-    map.herd(590, 460);
+    map.herd(590, 450);
 
     return {.totalTrains = 26, .airplane = AirplaneKind::normal, .data = map.build()};
 }

@@ -24,32 +24,26 @@ LevelRecord level25() {
     fromMesas.toX(308).bendLeft().toY(567);
 
     // The frontier town, with its tank beside the line.
-    map.place("obj_westcity_01", 140, 102);
-    map.place("obj_watertower_01", 232, 174);
-    map.place("obj_barrel_01", 186, 184);
+    map.place("obj_westcity_01", 140, 100);
+    map.place("obj_watertower_01", 226, 180);
+    map.place("obj_barrel_01", 188, 186);
 
     // The camp inside the diamond.
     map.place("obj_camp_01", 350, 268);
-    map.place("obj_cactus_03", 334, 352);
-    map.place("obj_cactus_02", 368, 346);
+    map.cluster({"obj_cactus_03", "obj_cactus_02"}, {{336, 356}, {364, 346}});
 
     // The wagon trail in the west.
-    map.place("obj_west_02", 62, 278, {.mirror = true});
-    map.place("obj_cactus_01", {{26, 372}, {112, 448}});
-    map.place("obj_cactus_03", 22, 490);
-    map.place("obj_dune_01", 186, 476);
-    map.cluster({"obj_cactus_01", "obj_cactus_02", "obj_cactus_03"},
-                {{214, 384}, {184, 402}, {250, 410}});
+    map.place("obj_west_02", 176, 466);
+    map.cluster({"obj_cactus_01", "obj_cactus_02"}, {{208, 380}, {238, 394}});
+    map.cluster({"obj_cactus_01", "obj_cactus_02", "obj_cactus_01", "obj_cactus_03"},
+                {{36, 250}, {68, 272}, {44, 316}, {98, 292}});
 
     // Mesas and dunes in the east.
-    map.place("obj_west_01", 528, 98);
-    map.cluster({"obj_cactus_01", "obj_cactus_03"}, {{486, 182}, {520, 186}});
-    map.place("obj_dune_01", 654, 288, {.mirror = true});
-    map.cluster({"obj_cactus_01", "obj_cactus_02"}, {{676, 190}, {650, 222}});
-    map.place("obj_west_01", 640, 466, {.mirror = true});
-    map.cluster({"obj_cactus_01", "obj_cactus_02", "obj_cactus_03"},
-                {{492, 400}, {526, 420}, {466, 430}});
-    map.place("obj_cactus_02", 356, 500);
+    map.place("obj_west_01", 528, 100);
+    map.cluster({"obj_cactus_01", "obj_cactus_03"}, {{488, 184}, {516, 194}});
+    map.cluster({"obj_cactus_01", "obj_cactus_02", "obj_cactus_03"}, {{660, 250}, {628, 282}, {668, 298}});
+    map.place("obj_dune_01", 634, 452, {.mirror = true});
+    map.cluster({"obj_cactus_01", "obj_cactus_02", "obj_cactus_03"}, {{496, 396}, {524, 416}, {472, 426}});
 
     return {.totalTrains = 34, .data = map.build()};
 }

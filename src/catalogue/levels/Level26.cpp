@@ -23,26 +23,25 @@ LevelRecord level26() {
     ferry.rightOnto(434, 42).leftOnto(63, 42).rightOnto(630, 42).toY(196).square();
     ferry.toY(448).bendRight().straight(21).bendLeft().toY(567);
 
+    // The green banks and their village.
+    map.place("obj_grass_01", {{160, 80}, {256, 78}, {352, 78}, {342, 158}});
+    map.place("obj_field_01", 166, 72);
+    map.cluster({"obj_house_2", "obj_tree_07", "obj_house_2"}, {{262, 78}, {312, 78}, {362, 80}});
+
     // The river, with a bridge for each line that comes from the north.
     map.river(42, 126, west, 1);
     map.river(98, 126, east, 4);
     map.river(658, 126, east, 1);
     map.place("obj_bridge_01", {{70, 126}, {630, 126}}, {.turn = 90});
+    map.cluster({"obj_tree_07"}, {{26, 84}, {28, 170}, {120, 166}, {680, 82}, {680, 170}, {580, 164}});
+    map.place("obj_tree_07", {{308, 162}, {342, 172}, {376, 160}}, {.mirror = true});
 
-    // The green banks and their village.
-    map.place("obj_grass_01", {{170, 62}, {262, 60}, {350, 62}});
-    map.place("obj_field_01", 172, 66);
-    map.cluster({"obj_house_2", "obj_tree_07", "obj_house_7"}, {{272, 76}, {316, 80}, {362, 78}});
-    map.cluster({"obj_tree_07"},
-                {{28, 78}, {30, 180}, {116, 172}, {682, 78}, {676, 184}, {584, 172}});
-    map.place("obj_tree_07", {{300, 172}, {342, 166}, {386, 176}}, {.mirror = true});
-
-    // The desert beyond.
-    map.place("obj_pyramid_01", 164, 378);
-    map.place("obj_dune_01", 170, 478);
-    map.place("obj_sfinx_01", 522, 364);
-    map.place("obj_dune_01", 514, 466, {.mirror = true});
-    map.cluster({"obj_tree_07"}, {{338, 440}, {368, 470}, {326, 494}, {672, 440}, {660, 494}});
+    // The desert beyond. The dunes lie behind the monuments, so that one sun shines.
+    map.place("obj_dune_01", 158, 458);
+    map.place("obj_pyramid_01", 156, 394);
+    map.place("obj_dune_01", 520, 436, {.mirror = true});
+    map.place("obj_sfinx_01", 520, 372);
+    map.cluster({"obj_tree_07"}, {{334, 440}, {366, 456}, {340, 486}, {672, 440}, {664, 486}});
 
     return {.totalTrains = 34, .airplane = AirplaneKind::normal, .data = map.build()};
 }

@@ -19,48 +19,48 @@ LevelRecord level27() {
     // Both lines burrow through wooded ridges.
     map.place("obj_tunnel_02", {{476, 98}, {420, 476}});
 
-    // The crag, and its stream down to the mill pond.
-    map.place("obj_grass_01", {{350, 250}, {355, 320}, {520, 385}});
-    map.place("obj_lake_01", 400, 378);
-    map.place("obj_mount_02", 352, 272);
-    map.cluster({"obj_tree_02", "obj_tree_05"}, {{372, 160}, {404, 172}, {342, 186}, {434, 166}});
-    map.cluster({"obj_tree_02", "obj_tree_06"}, {{516, 360}, {520, 408}, {556, 374}});
+    // The forest pond under its crag.
+    map.place("obj_lake_01", 386, 380);
+    map.place("obj_mount_02", 356, 270, {.mirror = true});
+    map.place("obj_grass_01", 520, 385);
+    map.cluster({"obj_tree_02", "obj_tree_05"}, {{360, 164}, {384, 152}, {404, 176}, {428, 162}});
+    map.cluster({"obj_tree_02", "obj_tree_06", "obj_tree_02"}, {{512, 362}, {506, 408}, {538, 376}});
 
-    // The foresters' yard inside the hairpin.
+    // The foresters' yard and their station.
     map.place("obj_grass_01", 545, 168);
-    map.cluster({"obj_house_6", "obj_wood_01", "obj_tree_02"},
-                {{540, 174}, {488, 192}, {592, 158}});
-    map.place("obj_station_01", 626, 276);
-    map.place("obj_wood_01", {{494, 268}, {540, 262}});
+    map.cluster({"obj_house_6", "obj_wood_01", "obj_tree_02"}, {{540, 174}, {488, 192}, {588, 160}});
+    map.place("obj_station_01", 626, 278);
+    map.place("obj_wood_01", {{498, 270}, {536, 282}});
+    map.cluster({"obj_tree_02"}, {{660, 68}, {686, 80}, {668, 106}, {690, 128}});
 
     // The northern forest.
-    map.place("obj_grass_01", {{70, 58}, {200, 76}, {270, 72}});
-    map.row("obj_tree_02", {24, 62}, {38, 2}, 3);
-    map.cluster({"obj_tree_02", "obj_tree_02", "obj_tree_05"},
-                {{146, 62}, {178, 84}, {208, 60}, {238, 88}, {270, 62}, {304, 70}});
-    map.cluster({"obj_tree_01", "obj_tree_02"}, {{204, 116}, {232, 146}, {264, 118}});
-    map.cluster({"obj_tree_02"}, {{646, 62}, {680, 84}, {674, 146}, {684, 200}});
+    map.place("obj_grass_01", {{200, 76}, {266, 68}});
+    map.row("obj_tree_02", {160, 60}, {27, 1}, 6);
+    map.cluster({"obj_tree_05", "obj_tree_02", "obj_tree_02"},
+                {{174, 88}, {202, 94}, {228, 88}, {256, 96}, {282, 88}});
+    map.cluster({"obj_tree_01", "obj_tree_02"}, {{212, 124}, {242, 128}});
 
     // The western forest.
-    map.place("obj_grass_01", {{60, 190}, {70, 255}});
+    map.place("obj_grass_01", {{58, 190}, {76, 240}, {24, 300}});
+    map.row("obj_tree_02", {16, 160}, {27, 3}, 4);
     map.cluster({"obj_tree_02", "obj_tree_01", "obj_tree_02"},
-                {{24, 164}, {60, 158}, {96, 178}, {40, 206}, {76, 218}, {120, 222}});
-    map.cluster({"obj_tree_05", "obj_tree_02"},
-                {{20, 256}, {56, 268}, {96, 270}, {30, 310}, {62, 322}, {26, 366}});
-    map.cluster({"obj_tree_02"}, {{52, 404}, {20, 432}, {50, 468}, {24, 500}});
+                {{28, 192}, {56, 198}, {84, 200}, {112, 204}, {14, 224}, {128, 232}});
+    map.cluster({"obj_tree_05", "obj_tree_02", "obj_tree_02"},
+                {{44, 232}, {72, 236}, {98, 242}, {26, 264}, {56, 272}, {84, 276}});
+    map.cluster({"obj_tree_02", "obj_tree_01"}, {{16, 302}, {46, 308}, {28, 338}});
 
     // The lodge in its clearing.
-    map.place("obj_grass_01", {{182, 385}, {170, 450}, {210, 495}});
-    map.place("obj_house_6", 186, 412, {.mirror = true});
+    map.place("obj_grass_01", {{184, 385}, {164, 450}, {200, 495}});
     map.cluster({"obj_tree_02", "obj_tree_05", "obj_tree_02"},
-                {{232, 304}, {200, 334}, {238, 352}, {160, 362}, {124, 400}, {240, 414}});
-    map.cluster({"obj_tree_02", "obj_tree_01"},
-                {{126, 456}, {160, 484}, {200, 474}, {238, 490}, {276, 502}});
+                {{232, 312}, {206, 326}, {240, 346}, {182, 348}, {212, 360}, {152, 366}});
+    map.place("obj_house_6", 182, 418, {.mirror = true});
+    map.cluster({"obj_tree_02", "obj_tree_02", "obj_tree_01"},
+                {{124, 396}, {118, 448}, {140, 474}, {168, 492}, {198, 484}, {228, 498}});
 
     // The wood below the junction.
-    map.place("obj_grass_01", {{678, 400}, {664, 485}});
+    map.place("obj_grass_01", {{682, 410}, {670, 480}});
     map.cluster({"obj_tree_02", "obj_tree_02", "obj_tree_05"},
-                {{650, 370}, {684, 392}, {646, 428}, {678, 456}, {640, 486}, {604, 502}});
+                {{660, 390}, {688, 400}, {644, 424}, {672, 438}, {652, 468}, {684, 478}, {626, 488}});
 
     return {.totalTrains = 25, .data = map.build()};
 }

@@ -20,32 +20,29 @@ LevelRecord level29() {
     counter.toX(70).bendRight().toX(-35);
 
     // The lake, with a boathouse and willows.
-    map.place("obj_grass_01",
-              {{280, 320}, {420, 320}, {350, 280}, {275, 400}, {425, 400}, {350, 425}});
+    map.place("obj_grass_01", {{280, 320}, {420, 320}, {350, 280}, {275, 390}, {425, 390}, {350, 425}});
     map.place("obj_lake_01", 350, 360);
-    map.cluster({"obj_tree_06", "obj_house_6", "obj_house_10"},
-                {{262, 300}, {350, 262}, {430, 296}});
-    map.cluster({"obj_tree_06", "obj_tree_03"}, {{462, 380}, {228, 358}, {250, 416}, {476, 334}});
-    map.place("obj_bench_01", 392, 440);
-    map.place("obj_lamp_01", 420, 430);
-    map.place("obj_tree_05", 306, 440);
+    map.cluster({"obj_tree_06", "obj_house_6", "obj_house_10"}, {{262, 300}, {350, 258}, {424, 288}});
+    map.cluster({"obj_tree_06", "obj_tree_03"}, {{468, 384}, {228, 358}, {256, 412}, {474, 334}});
+    map.place("obj_bench_01", 380, 442);
+    map.place("obj_lamp_01", 408, 434);
+    map.place("obj_tree_05", 312, 442);
 
-    // Something stands in each of the four eyes.
-    map.cluster({"obj_house_4", "obj_tree_01", "obj_house_2"},
-                {{226, 140}, {268, 150}, {124, 290}});
-    map.cluster({"obj_tree_03", "obj_tree_01"}, {{94, 240}, {132, 234}});
-    map.cluster({"obj_house_8", "obj_tree_04"}, {{470, 140}, {452, 192}});
-    map.cluster({"obj_mill_01", "obj_straw_01"}, {{590, 250}, {576, 306}});
+    // A hamlet or a farm in each of the four eyes.
+    map.place("obj_grass_01", {{122, 270}, {238, 142}, {462, 142}, {578, 270}});
+    map.cluster({"obj_tree_03", "obj_tree_01", "obj_house_2"}, {{94, 240}, {126, 238}, {126, 292}});
+    map.cluster({"obj_house_4", "obj_tree_01"}, {{226, 138}, {270, 150}});
+    map.cluster({"obj_house_8", "obj_tree_04"}, {{474, 136}, {452, 186}});
+    map.cluster({"obj_mill_01", "obj_straw_01"}, {{586, 250}, {580, 308}});
 
     // Hills and woods round the outside.
-    map.place("obj_mount_01", 40, 94);
-    map.place("obj_mount_02", 644, 100);
-    map.cluster({"obj_tree_02"},
-                {{336, 64}, {364, 72}, {682, 200}, {20, 196}, {684, 352}, {22, 360}});
-    map.place("obj_grass_01", {{120, 492}, {590, 492}, {520, 510}});
-    map.cluster({"obj_tree_01", "obj_tree_05"}, {{84, 490}, {122, 466}, {150, 500}, {40, 504}});
-    map.place("obj_house_3", 664, 498);
-    map.herd(570, 470);
+    map.place("obj_mount_01", {{24, 100}, {676, 92}});
+    map.cluster({"obj_tree_02"}, {{338, 66}, {362, 74}, {28, 356}, {52, 382}, {24, 402}});
+    map.cluster({"obj_tree_02"}, {{678, 352}, {654, 380}, {682, 400}});
+    map.place("obj_grass_01", {{124, 492}, {590, 492}, {530, 506}});
+    map.cluster({"obj_tree_01", "obj_tree_05"}, {{92, 490}, {120, 470}, {146, 498}, {172, 486}});
+    map.place("obj_house_3", 668, 502);
+    map.herd(566, 448);
 
     return {.totalTrains = 25, .airplane = AirplaneKind::normal, .data = map.build()};
 }

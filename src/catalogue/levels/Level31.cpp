@@ -59,27 +59,30 @@ LevelRecord level31() {
     writeFarewell(map);
 
     // The night sky, and the star on top of the fir.
-    map.place("obj_star_01", {{46, 66}, {138, 62}, {226, 68}, {84, 120}, {180, 122}});
-    map.place("obj_2011", 138, 222);
-    map.place("obj_star_01", {{346, 62}, {356, 122}, {448, 56}});
-    map.place("obj_star_01", {{534, 64}, {606, 62}, {678, 66}, {556, 120}, {636, 124}, {660, 226}},
-              {.mirror = true});
+    map.place("obj_star_01", {{42, 70}, {106, 64}, {170, 72}, {230, 66}, {72, 120}, {140, 124}, {208, 122}});
+    map.place("obj_2011", 138, 220);
+    map.place("obj_star_01", {{348, 66}, {352, 120}, {448, 56}});
+    map.place("obj_star_01", {{548, 66}, {670, 70}, {608, 84}, {664, 124}}, {.mirror = true});
 
-    // The fir's green, tier by tier.
-    map.place("obj_grass_01", {{448, 228}, {404, 236}, {492, 236}, {448, 280}, {448, 326}});
-    map.place("obj_grass_01", {{366, 442}, {448, 434}, {530, 442}});
+    // The fir is made of firs.
+    map.place("obj_tree_02", 448, 144);
+    map.row("obj_tree_02", {400, 208}, {32, 0}, 4);
+    map.row("obj_tree_02", {368, 250}, {32, 0}, 6);
+    map.place("obj_tree_02", 448, 296);
+    map.row("obj_tree_02", {416, 340}, {32, 0}, 3);
+    map.place("obj_tree_02", {{330, 420}, {566, 420}, {302, 456}, {594, 456}});
 
-    // Little firs beside the great one.
-    map.cluster({"obj_tree_02"}, {{682, 372}, {656, 396}, {686, 430}, {680, 500}});
+    // A chalet looks on.
+    map.cluster({"obj_house_6", "obj_tree_02", "obj_tree_02"}, {{668, 404}, {684, 456}, {672, 498}});
 
     // Every cow has come to see the last train.
-    map.herd(110, 430);
-    map.herd(220, 420);
-    map.herd(380, 440);
-    map.herd(516, 440);
-    map.herd(448, 330);
-    map.herd(448, 235);
-    map.herd(590, 320);
+    map.herd(86, 420);
+    map.herd(170, 440);
+    map.herd(404, 436);
+    map.herd(492, 436);
+    map.herd(448, 440);
+    map.herd(624, 244);
+    map.herd(618, 284);
 
     return {.totalTrains = 30, .data = map.build()};
 }
