@@ -31,10 +31,10 @@ LevelRecord level23() {
     map.place("obj_easter_02", 100, 378);
     map.place("obj_tree_07", {{206, 330}, {190, 364}}, {.mirror = true});
 
-    // Palm groves inside the sweep.
-    map.place("obj_grass_01", {{322, 132}, {44, 76}});
+    // Palm groves between the rays.
+    map.place("obj_grass_01", {{322, 132}, {44, 76}, {452, 506}});
     map.cluster({"obj_tree_07"}, {{290, 110}, {320, 126}, {356, 130}, {348, 170}});
-    map.cluster({"obj_tree_07"}, {{356, 376}, {330, 404}, {364, 416}});
+    map.cluster({"obj_tree_07"}, {{466, 456}, {438, 484}, {478, 494}});
     map.place("obj_tree_07", {{32, 70}, {66, 82}}, {.mirror = true});
 
     // The waterfall feeds the lagoon, and the fishers live below it.
@@ -44,7 +44,7 @@ LevelRecord level23() {
     map.cluster({"obj_house_2", "obj_house_10", "obj_tower_01"}, {{556, 350}, {612, 408}, {668, 366}});
     map.place("obj_barrel_01", 566, 412);
     map.place("obj_tree_07", 614, 348);
-    map.place("obj_station_01", 446, 486);
+    map.place("obj_station_01", 304, 448);
 
     return {.totalTrains = 26, .data = map.build()};
 }

@@ -21,20 +21,22 @@ LevelRecord level24() {
     docks.leftOnto(455, 63).leftOnto(399, 63).toX(609).bendLeft().bendRight().toX(735);
 
     // The statue stands over the harbour.
-    map.place("obj_grass_01", {{345, 408}, {410, 420}});
+    map.place("obj_grass_01", {{345, 408}, {410, 420}, {268, 128}, {364, 470}});
     map.place("obj_lake_01", 350, 312);
     map.place("obj_liberty_01", 350, 200);
     map.place("obj_tower_01", 282, 360);
     map.place("obj_house_10", {{352, 392}, {420, 400}});
     map.place("obj_box_01", 388, 440);
     map.place("obj_barrel_01", 420, 444);
-    map.cluster({"obj_tree_03", "obj_tree_01"}, {{246, 116}, {276, 110}, {436, 132}, {456, 162}});
+    map.cluster({"obj_tree_03", "obj_tree_01"}, {{238, 120}, {266, 112}, {294, 128}, {446, 152}});
+    map.place("obj_bench_01", 268, 152);
 
     // The town: one street inside its loop, one along the road to the top.
     map.place("obj_grass_01", 100, 240);
     map.cluster({"obj_house_9", "obj_house_5", "obj_house_7", "obj_house_4"},
                 {{146, 220}, {82, 232}, {130, 298}, {34, 250}});
-    map.place("obj_lamp_01", 212, 250);
+    map.place("obj_lamp_01", 212, 226);
+    map.place("obj_bench_01", 212, 262);
     map.road(-8, 124, east).straight(1).left().straight(1);
     map.place("obj_car_02", 50, 128);
     map.cluster({"obj_house_5", "obj_house_9"}, {{56, 86}, {154, 76}});
@@ -51,7 +53,7 @@ LevelRecord level24() {
     // Pastures outside the town.
     map.place("obj_grass_01", {{70, 420}, {130, 470}, {60, 490}, {590, 470}, {660, 480}});
     map.cluster({"obj_house_3", "obj_straw_01"}, {{44, 392}, {36, 498}});
-    map.cluster({"obj_tree_01", "obj_tree_04"}, {{680, 432}, {684, 496}, {222, 506}, {350, 496}});
+    map.cluster({"obj_tree_01", "obj_tree_04"}, {{680, 432}, {684, 496}, {376, 490}, {346, 478}});
     map.herd(135, 440);
     map.herd(590, 450);
 
