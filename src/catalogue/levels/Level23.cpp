@@ -41,7 +41,8 @@ LevelRecord level23() {
     map.place("obj_lake_01", 620, 208, {.mirror = true});
     map.place("obj_mount_02", 640, 110);
     map.place("obj_grass_01", {{590, 375}, {660, 390}});
-    map.cluster({"obj_house_2", "obj_house_10", "obj_tower_01"}, {{556, 350}, {612, 408}, {668, 366}});
+    map.cluster({"obj_house_2", "obj_house_10", "obj_tower_01"},
+                {{556, 350}, {612, 408}, {668, 366}});
     map.place("obj_barrel_01", 566, 412);
     map.place("obj_tree_07", 614, 348);
     map.place("obj_station_01", 304, 448);

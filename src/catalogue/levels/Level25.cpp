@@ -41,9 +41,11 @@ LevelRecord level25() {
     // Mesas and dunes in the east.
     map.place("obj_west_01", 528, 100);
     map.cluster({"obj_cactus_01", "obj_cactus_03"}, {{488, 184}, {516, 194}});
-    map.cluster({"obj_cactus_01", "obj_cactus_02", "obj_cactus_03"}, {{660, 250}, {628, 282}, {668, 298}});
+    map.cluster({"obj_cactus_01", "obj_cactus_02", "obj_cactus_03"},
+                {{660, 250}, {628, 282}, {668, 298}});
     map.place("obj_dune_01", 634, 452, {.mirror = true});
-    map.cluster({"obj_cactus_01", "obj_cactus_02", "obj_cactus_03"}, {{496, 396}, {524, 416}, {472, 426}});
+    map.cluster({"obj_cactus_01", "obj_cactus_02", "obj_cactus_03"},
+                {{496, 396}, {524, 416}, {472, 426}});
 
     return {.totalTrains = 34, .data = map.build()};
 }

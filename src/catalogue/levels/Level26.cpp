@@ -33,7 +33,8 @@ LevelRecord level26() {
     map.river(98, 126, east, 4);
     map.river(658, 126, east, 1);
     map.place("obj_bridge_01", {{70, 126}, {630, 126}}, {.turn = 90});
-    map.cluster({"obj_tree_07"}, {{26, 84}, {28, 170}, {120, 166}, {680, 82}, {680, 170}, {580, 164}});
+    map.cluster({"obj_tree_07"},
+                {{26, 84}, {28, 170}, {120, 166}, {680, 82}, {680, 170}, {580, 164}});
     map.place("obj_tree_07", {{308, 162}, {342, 172}, {376, 160}}, {.mirror = true});
 
     // The desert beyond. The dunes lie behind the monuments, so that one sun shines.

@@ -13,24 +13,26 @@ LevelRecord level27() {
 
     Line ridge = map.from(-21, 574, east).spawn({8, 15}, 3);
     ridge.leftOnto(84, 42).toY(392).bendRight().toX(189).square().toX(336).bendRight();
-    ridge.rightOnto(630, 63).rightOnto(224, 63).leftOnto(434, 42).leftOnto(322, 42);
+    ridge.rightOnto(630, 63).rightOnto(224, 63).leftOnto(462, 42).leftOnto(322, 42);
     ridge.toX(546).square().toX(735);
 
     // Both lines burrow through wooded ridges.
     map.place("obj_tunnel_02", {{476, 98}, {420, 476}});
 
     // The forest pond under its crag.
+    map.place("obj_grass_01", 508, 385);
     map.place("obj_lake_01", 386, 380);
-    map.place("obj_mount_02", 356, 270, {.mirror = true});
-    map.place("obj_grass_01", 520, 385);
+    map.place("obj_mount_02", 366, 276);
     map.cluster({"obj_tree_02", "obj_tree_05"}, {{360, 164}, {384, 152}, {404, 176}, {428, 162}});
-    map.cluster({"obj_tree_02", "obj_tree_06", "obj_tree_02"}, {{512, 362}, {506, 408}, {538, 376}});
+    map.cluster({"obj_tree_02", "obj_tree_06", "obj_tree_02"},
+                {{512, 362}, {506, 408}, {538, 376}});
 
     // The foresters' yard and their station.
     map.place("obj_grass_01", 545, 168);
-    map.cluster({"obj_house_6", "obj_wood_01", "obj_tree_02"}, {{540, 174}, {488, 192}, {588, 160}});
+    map.cluster({"obj_house_6", "obj_wood_01", "obj_tree_02"},
+                {{540, 174}, {488, 192}, {588, 160}});
     map.place("obj_station_01", 626, 278);
-    map.place("obj_wood_01", {{498, 270}, {536, 282}});
+    map.place("obj_wood_01", {{512, 262}, {544, 280}});
     map.cluster({"obj_tree_02"}, {{660, 68}, {686, 80}, {668, 106}, {690, 128}});
 
     // The northern forest.
@@ -59,8 +61,9 @@ LevelRecord level27() {
 
     // The wood below the junction.
     map.place("obj_grass_01", {{682, 410}, {670, 480}});
-    map.cluster({"obj_tree_02", "obj_tree_02", "obj_tree_05"},
-                {{660, 390}, {688, 400}, {644, 424}, {672, 438}, {652, 468}, {684, 478}, {626, 488}});
+    map.cluster(
+        {"obj_tree_02", "obj_tree_02", "obj_tree_05"},
+        {{660, 390}, {688, 400}, {644, 424}, {672, 438}, {652, 468}, {684, 478}, {626, 488}});
 
     return {.totalTrains = 25, .data = map.build()};
 }
