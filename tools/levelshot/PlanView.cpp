@@ -4,6 +4,7 @@
 
 #include "gamecore/GameArea.h"
 #include "gamecore/map/MapLayers.h"
+#include "gamecore/map/Notes.h"
 #include "gamecore/traffic/Train.h"
 #include "runtime/display/Shape.h"
 #include "runtime/text/TextField.h"
@@ -35,12 +36,13 @@ std::string whole(double number) {
 
 class Plan final : public Container {
 public:
-    Plan(Runtime& runtime, const LevelLayout& layout) : runtime_(runtime) {
+    Plan(Runtime& runtime, const LevelLayout& layout, std::optional<int> levelId) : runtime_(runtime) {
         com_.network.buildTrack(layout.blocks, com_.blockData);
         addNew<Shape>().fillRect(sheet, {0xDDDDDD});
         addNew<Shape>().fillRect(mapOpening, {0xFFFFFF});
         drawGrid();
         drawBlocks(layout);
+        drawInterface(levelId);
         for (const MarkedPoint& marked : applyMarkers(com_.network, layout.markers, {})) {
             drawMarker(layout.markers[marked.marker], marked);
         }
@@ -84,6 +86,14 @@ private:
         }
     }
 
+    void drawInterface(std::optional<int> levelId) {
+        auto& layer = addNew();
+        layer.setAlpha(0.4);
+        if (levelId) Notes(layer, runtime_.pictures, runtime_.fonts).showTutorial(*levelId);
+        placePicture(layer, runtime_.pictures, "GUI",
+                     {Common::backgroundXOffset, Common::backgroundYOffset});
+    }
+
     void drawMarker(const LevelMarker& marker, const MarkedPoint& marked) {
         const Vec2 at = marker.position();
         std::uint32_t colour = marker.isSwitch ? blue : black;
@@ -116,8 +126,8 @@ private:
 
 }  // namespace
 
-std::shared_ptr<Container> drawPlan(Runtime& runtime, const LevelLayout& layout) {
-    auto plan = std::make_shared<Plan>(runtime, layout);
+std::shared_ptr<Container> drawPlan(Runtime& runtime, const LevelLayout& layout, std::optional<int> levelId) {
+    auto plan = std::make_shared<Plan>(runtime, layout, levelId);
     const double scale = runtime.stage().size().x / sheet.width;
     plan->setScale(scale);
     plan->setPosition(-sheet.origin() * scale);

@@ -51,10 +51,7 @@ Order readOrder(Arguments& arguments) {
             order.records.push_back(recordNumber(word));
         }
     }
-    if (!order.records.empty()) return order;
-    for (const int record : allRecords()) {
-        if (LevelData::makeRecord(record).data) order.records.push_back(record);
-    }
+    if (order.records.empty()) order.records = allRecords();
     return order;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <span>
-
+#include "drive/driver/Arguments.h"
 #include "host/headless/HeadlessHost.h"
 
 namespace orvanta {
@@ -9,10 +8,8 @@ namespace orvanta {
 struct DriveFlags {
     HeadlessOptions host;
     bool secondGame = false;
-    bool help = false;
 
-    /// Takes the arguments after the program's name. Throws `UsageError`.
-    static DriveFlags parse(std::span<char*> arguments);
+    static DriveFlags parse(Arguments& arguments);
 };
 
 }  // namespace orvanta

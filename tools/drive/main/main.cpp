@@ -2,6 +2,7 @@
 
 #include "drive/driver/DriveFlags.h"
 #include "drive/driver/Driver.h"
+#include "drive/driver/ToolMain.h"
 #include "drive/main/BattleReports.h"
 #include "drive/main/RailwayReports.h"
 #include "second_game/BattleApp.h"
@@ -15,7 +16,8 @@ constexpr const char* usage =
     "Usage: orvanta-drive [--seed N] [--second-game] [--size WxH] [--store DIR]\n"
     "Runs the app without a window, by commands from standard input; see docs/tools.md.\n";
 
-void drive(const DriveFlags& flags) {
+int drive(Arguments& arguments) {
+    const DriveFlags flags = DriveFlags::parse(arguments);
     HeadlessHost host(flags.secondGame ? battle::battleApp() : railwayApp({}), flags.host);
     Driver driver(host);
     if (flags.secondGame) {
@@ -24,6 +26,7 @@ void drive(const DriveFlags& flags) {
         addRailwayReports(driver, railwayDocument(host.stage()).game());
     }
     driver.run(std::cin, std::cout);
+    return 0;
 }
 
 }  // namespace
@@ -31,16 +34,5 @@ void drive(const DriveFlags& flags) {
 
 int main(int argc, char** argv) {
     using namespace orvanta;
-    try {
-        const DriveFlags flags = DriveFlags::parse({argv + 1, argv + argc});
-        if (flags.help) {
-            std::cout << usage;
-        } else {
-            drive(flags);
-        }
-        return 0;
-    } catch (const std::exception& error) {
-        std::cerr << "orvanta-drive: " << error.what() << '\n';
-        return dynamic_cast<const UsageError*>(&error) ? 2 : 1;
-    }
+    return toolMain("orvanta-drive", usage, {argv + 1, argv + argc}, drive);
 }

@@ -11,8 +11,8 @@
 namespace orvanta::levelcheck {
 namespace {
 
-constexpr std::array roofKinds{"obj_tunnel", "obj_cover", "obj_overpass"};
-constexpr std::array pastureKinds{"obj_grass", "obj_field", "obj_crop", "obj_star_",
+constexpr std::array roofKinds{"obj_tunnel", "obj_cover", "obj_overpass", "obj_star_"};
+constexpr std::array pastureKinds{"obj_grass", "obj_field", "obj_crop",
                                   "obj_embankment"};
 
 bool isOneOf(std::string_view name, std::span<const char* const> kinds) {

@@ -31,7 +31,7 @@ enum class Rule : std::uint8_t {
     linesApart,      ///< Trains on lines that do neither cannot touch.
     halts,           ///< A square stops a train seen in time, clear of a meeting that lies ahead.
     clearControls,   ///< A control is wholly in view, and clear of everything else.
-    bareTrack,       ///< Only tunnels, covers and overpasses lie over track that is in use.
+    bareTrack,       ///< Only tunnels, covers, overpasses and stars lie over track in use.
     herds,           ///< They graze on open ground, most of them by the track.
 };
 
