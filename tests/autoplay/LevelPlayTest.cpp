@@ -28,7 +28,7 @@ void expectOnlyUnhurriedClicks(const std::string& script) {
 using EveryRecord = testing::TestWithParam<int>;
 
 TEST_P(EveryRecord, IsClearedByClicksAtAHumanRate) {
-    LevelPlay play({.record = GetParam(), .speed = SpeedLevel::express});
+    LevelPlay play({.record = GetParam()});
     play.playOut();
     EXPECT_TRUE(play.state().levelCleared) << play.account();
     expectOnlyUnhurriedClicks(play.script());

@@ -73,7 +73,8 @@ TEST(CheckFairness, NamesEachFaultAndNothingElse) {
             found.push_back(toText(breach));
         }
         std::vector<testing::Matcher<std::string>> expected;
-        for (const std::string& fault : each.faults) expected.emplace_back(testing::HasSubstr(fault));
+        for (const std::string& fault : each.faults)
+            expected.emplace_back(testing::HasSubstr(fault));
         EXPECT_THAT(found, testing::ElementsAreArray(expected)) << "case " << &each - cases;
     }
 }

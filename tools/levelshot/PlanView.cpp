@@ -36,7 +36,8 @@ std::string whole(double number) {
 
 class Plan final : public Container {
 public:
-    Plan(Runtime& runtime, const LevelLayout& layout, std::optional<int> levelId) : runtime_(runtime) {
+    Plan(Runtime& runtime, const LevelLayout& layout, std::optional<int> levelId)
+        : runtime_(runtime) {
         com_.network.buildTrack(layout.blocks, com_.blockData);
         addNew<Shape>().fillRect(sheet, {0xDDDDDD});
         addNew<Shape>().fillRect(mapOpening, {0xFFFFFF});
@@ -126,7 +127,8 @@ private:
 
 }  // namespace
 
-std::shared_ptr<Container> drawPlan(Runtime& runtime, const LevelLayout& layout, std::optional<int> levelId) {
+std::shared_ptr<Container> drawPlan(Runtime& runtime, const LevelLayout& layout,
+                                    std::optional<int> levelId) {
     auto plan = std::make_shared<Plan>(runtime, layout, levelId);
     const double scale = runtime.stage().size().x / sheet.width;
     plan->setScale(scale);

@@ -51,7 +51,8 @@ Bitmap planOf(const autoplay::Attempt& attempt) {
     const LevelRecord record = LevelData::makeRecord(attempt.record);
     if (!record.data) throw std::runtime_error(record.name + " has no layout");
     HeadlessHost host(railwayApp({}), attempt.host);
-    host.stage().addChild(drawPlan(host.runtime(), *record.data, autoplay::levelIdOf(attempt.record)));
+    host.stage().addChild(
+        drawPlan(host.runtime(), *record.data, autoplay::levelIdOf(attempt.record)));
     return host.shot();
 }
 

@@ -12,8 +12,7 @@ namespace orvanta::levelcheck {
 namespace {
 
 constexpr std::array roofKinds{"obj_tunnel", "obj_cover", "obj_overpass", "obj_star_"};
-constexpr std::array pastureKinds{"obj_grass", "obj_field", "obj_crop",
-                                  "obj_embankment"};
+constexpr std::array pastureKinds{"obj_grass", "obj_field", "obj_crop", "obj_embankment"};
 
 bool isOneOf(std::string_view name, std::span<const char* const> kinds) {
     return std::ranges::any_of(kinds, [&](const char* kind) { return name.starts_with(kind); });
