@@ -72,9 +72,6 @@ LevelRecord level31() {
     map.row("obj_tree_02", {416, 340}, {32, 0}, 3);
     map.place("obj_tree_02", {{330, 420}, {566, 420}, {302, 456}, {594, 456}});
 
-    // A chalet looks on.
-    map.cluster({"obj_house_6", "obj_tree_02"}, {{668, 404}, {678, 462}});
-
     // Every cow has come to see the last train.
     map.herd(86, 420);
     map.herd(170, 440);
