@@ -41,7 +41,7 @@ LevelRecord level31() {
     Line leftBough = map.from(315, 574, east).spawn({22, 28}, 3);
     leftBough.leftOnto(420, 42).leftOnto(497, 21).toX(308).square(SpeedSetting::zero);
     leftBough.rightOnto(259, 21).bendRight().straight(84).bendLeft().left(21).rightOnto(322, 21);
-    leftBough.bendRight().straight(84).bendLeft().right(21).leftOnto(511, 21).toY(-28);
+    leftBough.bendRight().straight(84).bendLeft().toY(-28);
 
     Line rightBough = map.from(581, 574, west).spawn({24, 32}, 3);
     rightBough.rightOnto(476, 42).rightOnto(497, 21).toX(588).square(SpeedSetting::zero);
@@ -62,15 +62,19 @@ LevelRecord level31() {
     map.place("obj_star_01",
               {{42, 70}, {106, 64}, {170, 72}, {230, 66}, {72, 120}, {140, 124}, {208, 122}});
     map.place("obj_2011", 138, 220);
-    map.place("obj_star_01", {{346, 72}, {354, 122}, {446, 36}});
-    map.place("obj_star_01", {{570, 68}, {660, 66}, {596, 112}, {668, 120}}, {.mirror = true});
+    map.place("obj_star_01", {{346, 72}, {354, 122}, {448, 52}});
+    map.place("obj_star_01", {{552, 68}, {650, 66}, {588, 114}, {666, 120}}, {.mirror = true});
 
     // The fir is made of firs.
+    map.place("obj_tree_02", 448, 146);
     map.row("obj_tree_02", {400, 208}, {32, 0}, 4);
     map.row("obj_tree_02", {368, 250}, {32, 0}, 6);
     map.place("obj_tree_02", 448, 296);
     map.row("obj_tree_02", {416, 340}, {32, 0}, 3);
     map.place("obj_tree_02", {{330, 420}, {566, 420}, {302, 456}, {594, 456}});
+
+    // A chalet looks on.
+    map.cluster({"obj_house_6", "obj_tree_02"}, {{668, 404}, {678, 462}});
 
     // Every cow has come to see the last train.
     map.herd(86, 420);
