@@ -31,6 +31,16 @@ Bogie tailOf(const Train& train) {
     return {bogie.p2, bogie.p1, bogie.pRevOffs, bogie.pOffs, bogie.pnt};
 }
 
+/// Goes by both bogies of the hindmost carriage: one alone tells neither which way the train runs,
+/// nor which branch it has just taken.
+bool isOn(const Course& course, double tail, const Train& train) {
+    const Vec2 next =
+        goesForward(train) ? train.carriages.back().bogie1.pnt : train.carriages.front().bogie2.pnt;
+    const double beyondEnd = std::max(tail + carBogieDist - course.length(), 0.0);
+    return distance(course.position(tail), tailOf(train).pnt) <= tolerance &&
+           distance(course.position(tail + carBogieDist), next) <= tolerance + beyondEnd;
+}
+
 }  // namespace
 
 std::vector<int> Lookout::spotNewcomers(std::span<const Train> trains) {
@@ -98,9 +108,7 @@ std::vector<const Course*> Lookout::openCourses(const Train& train, const Fix& f
     for (const Course& course : *fix.courses) {
         const bool runsOut = !course.leaves && course.length() - tail < leastOutlook;
         const bool hasTurned = !course.turns.empty() && course.turns.front() < tail;
-        const bool elsewhere = distance(course.position(tail), tailOf(train).pnt) >
-                               tolerance + std::max(tail - course.length(), 0.0);
-        if (runsOut || hasTurned || elsewhere) continue;
+        if (runsOut || hasTurned || !isOn(course, tail, train)) continue;
         if (std::ranges::none_of(course.switches, wentOtherWay)) open.push_back(&course);
     }
     return open;
