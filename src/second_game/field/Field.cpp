@@ -5,6 +5,8 @@
 
 #include "second_game/field/Animal.h"
 #include "second_game/field/Ornaments.h"
+#include "second_game/levels/Layout.h"
+#include "second_game/levels/LevelSetup.h"
 #include "second_game/rules/Difficulty.h"
 
 namespace orvanta::battle {
@@ -42,7 +44,7 @@ std::optional<BaseIndex> Field::findBase(const Rect& box, bool (*accepts)(const 
 
 void Field::showTerrain(int level) {
     plocha_.gotoAndStop(static_cast<int>(levelSetup(level).terrain));
-    strewOrnaments(gulicka_, pictures_, levelSetup(level), layoutOf(level));
+    strewOrnaments(gulicka_, pictures_, level);
 }
 
 void Field::layOut(int level) {

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "runtime/math/Random.h"
+#include "second_game/levels/Layout.h"
+#include "second_game/levels/LevelSetup.h"
+#include "second_game/levels/SpawnPointSet.h"
+#include "second_game/rules/Bearing.h"
 
 namespace orvanta::battle {
 
@@ -15,19 +20,26 @@ struct Kind {
     int variants;
     int wanted;
     double radius;
+    /// The least distance between two of them.
+    double spacing;
     bool blocksTheWay;
+    /// The share of them that stand beside an earlier ornament, which makes groves.
+    double sociable;
 };
 
 constexpr std::array<Kind, 3> kinds{{
-    {"Landmark", 3, 3, 42, true},
-    {"Tree", 3, 22, 16, true},
-    {"Tuft", 4, 26, 12, false},
+    {"Landmark", 3, 3, 42, 230, true, 0},
+    {"Tree", 3, 30, 14, 28, true, 0.85},
+    {"Tuft", 4, 22, 12, 40, false, 0.3},
 }};
 
-constexpr Rect ground{36, 92, 768, 426};
-constexpr double castleRadius = 54;
+/// The paper below the horizon.
+constexpr Rect ground{18, 78, 804, 464};
+/// A castle's picture fits in a circle about a point this far from its place.
+constexpr Vec2 castleMiddle{0, -10};
+constexpr double castleRadius = 62;
 constexpr double roadHalfWidth = 12;
-constexpr int attempts = 400;
+constexpr int attempts = 600;
 
 struct Ornament {
     const Kind* kind;
@@ -61,29 +73,50 @@ bool inTheWay(Vec2 place, double radius, const Layout& layout) {
     return false;
 }
 
-bool fits(const Kind& kind, Vec2 place, const Layout& layout, const std::vector<Ornament>& others) {
-    const auto nearBase = [&](const Base& base) {
-        return distance(place, base.pos) < kind.radius + castleRadius;
-    };
-    const auto nearOther = [&](const Ornament& other) {
-        return distance(place, other.place) < kind.radius + other.kind->radius;
-    };
-    return std::none_of(layout.bases.begin(), layout.bases.end(), nearBase) &&
-           std::none_of(others.begin(), others.end(), nearOther) &&
-           !(kind.blocksTheWay && inTheWay(place, kind.radius, layout));
+bool coversSpawnPoint(Vec2 place, double radius, int level) {
+    for (const GivenSpawnPoints& given : givenSpawnPoints()) {
+        if (given.level != level) continue;
+        for (const Vec2 point : given.points) {
+            if (distance(place, point) < radius + roadHalfWidth) return true;
+        }
+    }
+    return false;
 }
 
-std::vector<Ornament> chooseOrnaments(int level, const Layout& layout) {
+bool fits(const Kind& kind, Vec2 place, int level, const std::vector<Ornament>& others) {
+    const Layout& layout = layoutOf(level);
+    const auto nearBase = [&](const Base& base) {
+        return distance(place, base.pos + castleMiddle) < kind.radius + castleRadius;
+    };
+    const auto nearOther = [&](const Ornament& other) {
+        const double least = other.kind == &kind ? kind.spacing : kind.radius + other.kind->radius;
+        return distance(place, other.place) < least;
+    };
+    return ground.widened(-kind.radius).contains(place) &&
+ std::none_of(layout.bases.begin(), layout.bases.end(), nearBase) &&
+           std::none_of(others.begin(), others.end(), nearOther) &&
+           !(kind.blocksTheWay && (inTheWay(place, kind.radius, layout) || coversSpawnPoint(place, kind.radius, level)));
+}
+
+Vec2 proposePlace(const Kind& kind, const std::vector<Ornament>& others, Random& dice) {
+    if (others.empty() || dice.next() >= kind.sociable) {
+        return {ground.x + dice.next() * ground.width, ground.y + dice.next() * ground.height};
+    }
+    const Ornament& neighbour = others[dice.below(static_cast<int>(others.size()))];
+    const Vec2 heading = headingOf(dice.below(360));
+    return neighbour.place + heading * (kind.radius + neighbour.kind->radius + 1);
+}
+
+std::vector<Ornament> chooseOrnaments(int level) {
     // Dice of its own: the scenery belongs to the level, not to the run.
     Random dice(level);
     std::vector<Ornament> ornaments;
     for (const Kind& kind : kinds) {
         int placed = 0;
         for (int attempt = 0; attempt < attempts && placed < kind.wanted; ++attempt) {
-            const double x = ground.x + dice.next() * ground.width;
-            const double y = ground.y + dice.next() * ground.height;
-            if (!fits(kind, {x, y}, layout, ornaments)) continue;
-            ornaments.push_back({&kind, (level + placed++) % kind.variants, {x, y}});
+            const Vec2 place = proposePlace(kind, ornaments, dice);
+            if (!fits(kind, place, level, ornaments)) continue;
+            ornaments.push_back({&kind, (level + placed++) % kind.variants, place});
         }
     }
     std::stable_sort(ornaments.begin(), ornaments.end(),
@@ -93,11 +126,10 @@ std::vector<Ornament> chooseOrnaments(int level, const Layout& layout) {
 
 }  // namespace
 
-void strewOrnaments(Container& layer, PictureLibrary& pictures, const LevelSetup& setup,
-                    const Layout& layout) {
+void strewOrnaments(Container& layer, PictureLibrary& pictures, int level) {
     layer.removeChildren();
-    const int terrainsBefore = static_cast<int>(setup.terrain) - 1;
-    for (const Ornament& ornament : chooseOrnaments(setup.level, layout)) {
+    const int terrainsBefore = static_cast<int>(levelSetup(level).terrain) - 1;
+    for (const Ornament& ornament : chooseOrnaments(level)) {
         Clip& clip = layer.addChild(pictures.create(ornament.kind->asset));
         clip.gotoAndStop(terrainsBefore * ornament.kind->variants + ornament.variant + 1);
         clip.setPosition(ornament.place);

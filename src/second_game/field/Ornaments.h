@@ -1,14 +1,11 @@
 #pragma once
 
 #include "runtime/assets/PictureLibrary.h"
-#include "second_game/levels/Layout.h"
-#include "second_game/levels/LevelSetup.h"
 
 namespace orvanta::battle {
 
 /// Fills a layer with the trees, ponds and stones of a level's terrain. They keep clear of the
 /// bases, the large ones also of every march and route, and a level always gets the same ones.
-void strewOrnaments(Container& layer, PictureLibrary& pictures, const LevelSetup& setup,
-                    const Layout& layout);
+void strewOrnaments(Container& layer, PictureLibrary& pictures, int level);
 
 }  // namespace orvanta::battle
