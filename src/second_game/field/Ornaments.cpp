@@ -93,9 +93,10 @@ bool fits(const Kind& kind, Vec2 place, int level, const std::vector<Ornament>& 
         return distance(place, other.place) < least;
     };
     return ground.widened(-kind.radius).contains(place) &&
- std::none_of(layout.bases.begin(), layout.bases.end(), nearBase) &&
+           std::none_of(layout.bases.begin(), layout.bases.end(), nearBase) &&
            std::none_of(others.begin(), others.end(), nearOther) &&
-           !(kind.blocksTheWay && (inTheWay(place, kind.radius, layout) || coversSpawnPoint(place, kind.radius, level)));
+           !(kind.blocksTheWay &&
+             (inTheWay(place, kind.radius, layout) || coversSpawnPoint(place, kind.radius, level)));
 }
 
 Vec2 proposePlace(const Kind& kind, const std::vector<Ornament>& others, Random& dice) {

@@ -58,6 +58,7 @@ TEST(CommandLine, AFaultGivesOneLineThatNamesItAndExitCodeTwo) {
         {{"--settings", file}, "{\n\"storePage\": \"a\n", "malformed JSON"},
         {{"--settings", file}, "[]", "one JSON object"},
         {{"--settings", file}, R"({"storePage": 5})", "\"storePage\" must be a string"},
+        {{"--settings", file}, R"({"cheatKey": "F12"})", "one letter or digit"},
         {{"--settings", file}, R"({"store\nPage": ""})", R"(unknown key "store\nPage")"},
     };
     for (const auto& fault : faults) {
