@@ -45,8 +45,9 @@ LevelRecord level01() {
                 {{262, 60}, {284, 76}, {306, 56}, {326, 74}, {350, 58}, {374, 72}, {394, 56}});
     map.cluster({"obj_tree_01", "obj_tree_02", "obj_tree_05"},
                 {{22, 160}, {42, 142}, {64, 160}, {88, 144}, {108, 162}, {132, 148}});
-    map.cluster({"obj_tree_05", "obj_tree_06"}, {{340, 152}, {314, 176}, {72, 236}, {102, 248}});
-    map.place("obj_house_10", 40, 244);
+    map.cluster({"obj_tree_05", "obj_tree_06"}, {{340, 152}, {314, 176}, {20, 240}, {50, 246}});
+    map.place("obj_house_10", 108, 244);
+    map.cluster({"obj_tree_01", "obj_tree_02"}, {{24, 340}, {50, 354}, {80, 352}});
 
     // The farm, its pasture and the orchard.
     map.place("obj_field_01", 640, 484);

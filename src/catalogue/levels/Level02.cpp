@@ -17,31 +17,24 @@ LevelRecord level02() {
     busy.rightOnto(336, 42).toY(56).bendLeft().straight(168).bendLeft().toX(735);
 
     // Meadows.
-    map.place("obj_grass_01", {{424, 64}, {508, 76}, {664, 84}, {644, 160}, {260, 200}});
-    map.place("obj_grass_01", {{368, 208}, {52, 212}, {608, 232}, {152, 236}, {320, 264}});
-    map.place("obj_grass_01", {{220, 296}, {472, 316}, {652, 344}, {60, 352}, {312, 428}});
-    map.place("obj_grass_01", {{340, 492}, {436, 508}, {552, 512}});
+    map.place("obj_grass_01", {{424, 64}, {664, 64}, {508, 76}, {652, 128}, {636, 184}});
+    map.place("obj_grass_01", {{260, 200}, {368, 208}, {52, 212}, {604, 232}, {152, 236}});
+    map.place("obj_grass_01", {{320, 264}, {220, 296}, {472, 316}, {652, 344}, {60, 352}});
+    map.place("obj_grass_01", {{652, 400}, {312, 428}, {340, 492}, {436, 508}, {552, 512}});
 
     // The mountains, and a woodcutter's chalet at their foot.
     map.place("obj_mount_01", 226, 108, {.mirror = true});
     map.place("obj_mount_01", 104, 132);
-    map.cluster({"obj_tree_02"}, {{18, 222},
-                                  {42, 212},
-                                  {62, 228},
-                                  {88, 216},
-                                  {112, 230},
-                                  {136, 216},
-                                  {150, 246},
-                                  {226, 192},
-                                  {250, 184},
-                                  {266, 204},
-                                  {290, 186}});
+    map.cluster({"obj_tree_02"},
+                {{250, 184}, {290, 186}, {226, 192}, {266, 204}, {42, 212}, {88, 216}});
+    map.cluster({"obj_tree_02"}, {{136, 216}, {18, 222}, {62, 228}, {112, 230}, {150, 246}});
     map.place("obj_house_6", 204, 252);
     map.place("obj_wood_01", 232, 300);
     map.cluster({"obj_tree_02", "obj_tree_05"},
                 {{20, 312}, {46, 322}, {72, 338}, {28, 352}, {96, 360}});
 
     // The village between the arms of the crossing, and its station.
+    map.place("obj_grass_01", 474, 120);
     map.cluster({"obj_house_6", "obj_house_4", "obj_house_2"}, {{412, 70}, {476, 72}, {538, 64}});
     map.place("obj_house_7", 474, 142);
     map.cluster({"obj_tree_02", "obj_tree_05"},

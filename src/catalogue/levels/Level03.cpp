@@ -45,7 +45,7 @@ LevelRecord level03() {
     map.cluster({"obj_house_7", "obj_house_5", "obj_house_9"},
                 {{372, 180}, {440, 182}, {502, 166}});
     map.cluster({"obj_tree_01", "obj_house_9", "obj_house_2", "obj_house_7"},
-                {{314, 176}, {282, 200}, {236, 262}, {294, 256}});
+                {{316, 178}, {278, 188}, {232, 264}, {290, 258}});
 
     // The market and the station.
     map.cluster({"obj_house_5", "obj_box_01", "obj_barrel_01", "obj_lamp_01"},
@@ -64,17 +64,10 @@ LevelRecord level03() {
                 {{682, 260}, {604, 320}, {640, 378}, {668, 392}});
 
     // Woods, a farm and two pastures outside the town.
-    map.cluster({"obj_tree_01", "obj_tree_02", "obj_tree_05"}, {{134, 60},
-                                                                {160, 74},
-                                                                {184, 56},
-                                                                {208, 74},
-                                                                {234, 60},
-                                                                {186, 100},
-                                                                {30, 352},
-                                                                {56, 342},
-                                                                {82, 356},
-                                                                {44, 390},
-                                                                {72, 394}});
+    map.cluster({"obj_tree_01", "obj_tree_02", "obj_tree_05"},
+                {{134, 60}, {160, 74}, {184, 56}, {208, 74}, {234, 60}, {186, 100}});
+    map.cluster({"obj_tree_01", "obj_tree_02", "obj_tree_05"},
+                {{30, 352}, {56, 342}, {82, 356}, {44, 390}, {72, 394}});
     map.place("obj_field_01", 196, 488);
     map.place("obj_house_3", 384, 498);
     map.place("obj_straw_01", 440, 506);

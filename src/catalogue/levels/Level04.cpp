@@ -35,8 +35,8 @@ LevelRecord level04() {
 
     // Fields, the mill and the cottages of the farm hands.
     map.place("obj_field_01", 408, 70);
-    map.place("obj_mill_01", 490, 112);
-    map.place("obj_house_2", 556, 66);
+    map.place("obj_mill_01", 500, 110);
+    map.place("obj_house_2", 562, 66);
     map.cluster({"obj_tree_01", "obj_tree_03", "obj_tree_05"},
                 {{608, 74}, {632, 62}, {654, 76}, {682, 66}});
     map.place("obj_field_01", 574, 484, {.mirror = true});
@@ -46,23 +46,17 @@ LevelRecord level04() {
     map.place("obj_house_8", 500, 392, {.mirror = true});
 
     // The wood where the lines part.
-    map.cluster({"obj_tree_01", "obj_tree_02", "obj_tree_05"}, {{20, 62},
-                                                                {48, 72},
-                                                                {24, 104},
-                                                                {50, 124},
-                                                                {20, 152},
-                                                                {46, 180},
-                                                                {22, 208},
-                                                                {66, 232},
-                                                                {40, 248},
-                                                                {18, 272}});
+    map.cluster({"obj_tree_01", "obj_tree_02", "obj_tree_05"},
+                {{20, 62}, {48, 72}, {24, 104}, {50, 124}, {20, 152}});
+    map.cluster({"obj_tree_01", "obj_tree_02", "obj_tree_05"},
+                {{46, 180}, {22, 208}, {66, 232}, {40, 248}, {18, 272}});
     map.cluster({"obj_tree_02", "obj_tree_01", "obj_tree_05"},
                 {{148, 318}, {122, 346}, {172, 348}});
 
     // Three pastures. The hint points at the second.
-    map.row("obj_tree_03", {690, 170}, {0, 64}, 4);
+    map.cluster({"obj_tree_01", "obj_tree_03"}, {{654, 158}, {682, 164}, {660, 362}, {686, 368}});
     map.herd(190, 115);
-    map.herd(322, 440);
+    map.herd(340, 442);
     map.herd(620, 262);
 
     return {.totalTrains = 13, .data = map.build()};

@@ -32,13 +32,13 @@ LevelRecord level06() {
     map.place("obj_grass_01", {{60, 428}, {620, 428}, {384, 452}, {448, 500}, {236, 512}});
 
     // The mill at the hub.
+    map.place("obj_grass_01", 350, 280);
     map.place("obj_mill_01", 350, 264);
     map.place("obj_box_01", 384, 302);
 
-    // The miller's village and its station.
-    map.cluster({"obj_tree_01", "obj_house_4", "obj_house_7"}, {{204, 60}, {250, 76}, {306, 100}});
-    map.cluster({"obj_house_5", "obj_tree_03"}, {{274, 142}, {336, 140}});
-    map.place("obj_station_01", 56, 436);
+    // The miller's village.
+    map.cluster({"obj_tree_01", "obj_house_4", "obj_house_7"}, {{204, 60}, {250, 76}, {316, 92}});
+    map.cluster({"obj_house_5", "obj_tree_03"}, {{274, 148}, {332, 146}});
 
     // Corn fields and more mills.
     map.place("obj_field_01", 62, 150);
@@ -55,10 +55,11 @@ LevelRecord level06() {
     map.place("obj_house_8", 480, 496);
     map.row("obj_tree_03", {346, 446}, {22, 26}, 3);
 
-    // The water meadows.
+    // The water meadows, and the halt beside them.
+    map.place("obj_station_01", 60, 441);
     map.cluster({"obj_tree_06", "obj_tree_01"}, {{246, 490}, {212, 510}, {678, 310}, {684, 440}});
-    map.herd(165, 345);
-    map.herd(610, 385);
+    map.herd(150, 320);
+    map.herd(604, 372);
 
     return {.totalTrains = 18, .data = map.build()};
 }

@@ -20,10 +20,10 @@ LevelRecord level07() {
     hill.bendRight().straight(21).square().straight(42).bendLeft().merge();
 
     // Meadows.
-    map.place("obj_grass_01", {{148, 64}, {248, 64}, {476, 72}, {644, 72}, {216, 128}});
+    map.place("obj_grass_01", {{60, 44}, {180, 68}, {476, 72}, {644, 72}, {224, 124}});
     map.place("obj_grass_01", {{688, 140}, {524, 168}, {292, 188}, {412, 192}, {88, 204}});
-    map.place("obj_grass_01", {{532, 240}, {112, 268}, {312, 336}, {68, 340}, {424, 364}});
-    map.place("obj_grass_01", {{628, 368}, {204, 420}, {612, 428}, {36, 432}, {464, 496}});
+    map.place("obj_grass_01", {{532, 244}, {112, 268}, {68, 340}, {296, 352}, {412, 360}});
+    map.place("obj_grass_01", {{608, 376}, {36, 416}, {204, 420}, {636, 428}, {464, 496}});
 
     // The river, from the waterfall under the main line to the lake, and on under the branch.
     map.place("obj_lake_01", 348, 451);
@@ -37,30 +37,25 @@ LevelRecord level07() {
     map.place("obj_house_10", 400, 364);
     map.cluster({"obj_tree_06"}, {{298, 186}, {296, 336}, {222, 420}, {466, 492}, {44, 420}});
 
-    // Woods on the slopes.
-    map.cluster({"obj_tree_02", "obj_tree_02", "obj_tree_05"}, {{146, 62},
-                                                                {170, 76},
-                                                                {194, 58},
-                                                                {216, 80},
-                                                                {242, 62},
-                                                                {192, 112},
-                                                                {222, 128},
-                                                                {250, 108},
-                                                                {456, 62},
-                                                                {480, 78},
-                                                                {506, 60}});
+    // Woods on the slopes, and a station at their edge.
+    map.place("obj_station_01", 56, 58);
+    map.cluster({"obj_tree_02", "obj_tree_02", "obj_tree_05"},
+                {{194, 58}, {506, 60}, {146, 62}, {242, 62}, {456, 62}, {170, 76}});
+    map.cluster({"obj_tree_02", "obj_tree_02", "obj_tree_05"},
+                {{480, 78}, {216, 80}, {250, 108}, {192, 112}, {222, 128}});
     map.cluster({"obj_tree_02", "obj_tree_05", "obj_tree_01"},
                 {{618, 60}, {646, 72}, {674, 58}, {656, 116}, {684, 104}, {672, 160}});
 
-    // The village above the last bend, and its station.
+    // The village above the last bend, with a footbridge over the branch.
     map.cluster({"obj_house_8", "obj_house_4", "obj_house_2", "obj_house_7"},
-                {{420, 198}, {492, 156}, {558, 192}, {504, 240}});
-    map.place("obj_station_01", 630, 441);
+                {{420, 198}, {492, 156}, {552, 186}, {504, 240}});
+    map.place("obj_overpass_02", 616, 210, {.turn = 90});
+    map.place("obj_house_6", 668, 268);
 
     // Two pastures.
     map.place("obj_house_3", 48, 330);
     map.herd(110, 225);
-    map.herd(622, 394);
+    map.herd(620, 416);
 
     return {.totalTrains = 20, .data = map.build()};
 }
