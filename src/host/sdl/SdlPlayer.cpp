@@ -15,6 +15,7 @@ SdlPlayer::SdlPlayer(const App& app, const Platform& platform, SDL_Window& windo
     runtime_.mixer.setOutputConnected(true);
     runtime_.start(app);
     draw();
+    platform.log.write("first frame");
     audio_.emplace(runtime_.mixer);
 }
 

@@ -9,7 +9,6 @@ namespace orvanta {
 namespace {
 
 constexpr int pageSide = 1024;
-constexpr int largestOnPage = 128;
 
 SDL_BlendMode premultipliedMode(Blend blend) {
     const SDL_BlendFactor kept =
@@ -113,10 +112,9 @@ Bitmap SdlRenderer::capture(Stage& stage) {
 }
 
 std::unique_ptr<Texture> SdlRenderer::upload(const Bitmap& bitmap, Lifetime lifetime) {
-    const bool shares =
-        lifetime == Lifetime::lasting && std::max(bitmap.width, bitmap.height) <= largestOnPage;
-    auto region = shares ? roomOnPage(bitmap.width, bitmap.height)
-                         : ownSheet(bitmap.width, bitmap.height, SDL_TEXTUREACCESS_STATIC);
+    auto region = sharesPage(bitmap, lifetime)
+                      ? roomOnPage(bitmap.width, bitmap.height)
+                      : ownSheet(bitmap.width, bitmap.height, SDL_TEXTUREACCESS_STATIC);
     region->sheet->write(region->area, bitmap);
     return region;
 }

@@ -4,6 +4,7 @@
 
 #include "runtime/assets/AssetError.h"
 #include "runtime/assets/PictureNode.h"
+#include "runtime/assets/TextureBudget.h"
 #include "runtime/display/Image.h"
 #include "runtime/platform/AssetSource.h"
 
@@ -12,6 +13,7 @@ namespace orvanta {
 struct PictureLibrary::Index {
     std::map<std::string, PictureNode, std::less<>> pictures;
     std::map<std::string, std::shared_ptr<ImageSource>> images;
+    TextureBudget budget;
 };
 
 PictureLibrary::PictureLibrary(AssetSource& source, std::string pack)
@@ -113,9 +115,10 @@ std::shared_ptr<DisplayObject> PictureLibrary::buildChild(const PictureNode& nod
 std::shared_ptr<ImageSource> PictureLibrary::imageSource(const std::string& file) {
     auto& image = index().images[file];
     if (image) return image;
-    const auto load = [&source = source_, path = pack_ + '/' + file] {
-        auto bitmap = Bitmap::decode(source.read(path));
+    const auto load = [this, &image, path = pack_ + '/' + file] {
+        auto bitmap = Bitmap::decode(source_.read(path));
         if (!bitmap) throw AssetError("the asset " + path + " is damaged");
+        index_->budget.admit(image, *bitmap);
         return std::move(*bitmap);
     };
     image = std::make_shared<ImageSource>(load, Lifetime::lasting);

@@ -16,6 +16,7 @@ public:
 
     [[nodiscard]] Bitmap load() const { return load_(); }
     const Texture& texture(Renderer& renderer);
+    void dropTexture() { texture_.reset(); }
 
 private:
     std::function<Bitmap()> load_;

@@ -24,6 +24,12 @@ enum class Blend : std::uint8_t { over, add };
 /// How long a texture is going to be kept. Small lasting ones share pages, which saves draw calls.
 enum class Lifetime : std::uint8_t { passing, lasting };
 
+[[nodiscard]] inline bool sharesPage(const Bitmap& bitmap, Lifetime lifetime) {
+    constexpr int largestOnPage = 128;
+    return lifetime == Lifetime::lasting && bitmap.width <= largestOnPage &&
+           bitmap.height <= largestOnPage;
+}
+
 /// Draws premultiplied pixels. A `quad` sends the unit square to the pixels of the current target.
 class Renderer {
 public:
