@@ -103,7 +103,8 @@ void Atlas::passSwitch(Walk& walk, std::vector<Course>& courses) {
     const bool setting = marker && markers_[*marker].turnSwitch;
     const int next = wayOn(walk, setting);
     if (marker && markers_[*marker].isVisibleSwitch()) {
-        Course::Switch& passed = walk.course.switches.emplace_back(Course::Switch{walk.place, *marker});
+        Course::Switch& passed =
+            walk.course.switches.emplace_back(Course::Switch{walk.place, *marker});
         const int otherNext = wayOn(walk, !setting);
         if (otherNext != next) passed.turnSwitch = setting;
         if (otherNext != next && ++walk.choices <= mostChoices) {
