@@ -102,6 +102,17 @@ TEST(BattleRetry, OnlyTheLevelOnShowStartsOverWithItsOwnCounts) {
     EXPECT_TRUE(run.player.playLevel().won);
 }
 
+TEST(BattleBases, AreResetOnRequestOnLevelNineAlone) {
+    BattleRun run;
+    for (const int level : {8, 9}) {
+        run.play(level);
+        run.state.readyUl = BaseReset::asked;
+        run.tick();
+        EXPECT_EQ(run.state.readyUl, level == 9 ? BaseReset::done : BaseReset::asked);
+        EXPECT_EQ(run.bases()[0].running(), level != 9);
+    }
+}
+
 // A missing child throws as the game is played, but a missing frame would only show another one.
 TEST(BattlePictures, HaveTheFramesThatTheCodeCountsOn) {
     BattleRun run;

@@ -72,5 +72,17 @@ TEST(BattleCheat, IsUsedUpByTheArrivalAndLeavesTheAnimalsToTheLaterLevels) {
     EXPECT_FALSE(run.state.cheats);
 }
 
+TEST(BattleCheat, TheSecondKindUnpausesAndLeadsOnByTheSecondButton) {
+    BattleRun run("1");
+    run.enter(1);
+    run.screen.cheat().cheat2();
+    EXPECT_FALSE(run.state.pauzaGame);
+    run.player.wait(1);
+    EXPECT_EQ(run.game.child("nextB").currentFrame(), 1);
+    run.player.press("nextB2");
+    run.player.wait(1);
+    EXPECT_EQ(run.state.actualLevel, 2);
+}
+
 }  // namespace
 }  // namespace orvanta::battle
