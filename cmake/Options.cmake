@@ -19,3 +19,7 @@ endif()
 
 # No fused multiply-add, so that a seed plays out the same on every processor.
 add_compile_options(-ffp-contract=off)
+
+if(EMSCRIPTEN)
+    add_link_options(-sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=64MB)
+endif()

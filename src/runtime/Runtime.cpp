@@ -31,6 +31,7 @@ void Runtime::tick() {
     lastTick_ = now;
 
     platform.loader.poll();
+    mixer.startArrived();
     timers.fireDue();
     stage_->tick(seconds);
     input_->refreshHover();

@@ -7,8 +7,13 @@
 namespace orvanta {
 namespace {
 
+#ifdef __EMSCRIPTEN__
+/// 46 ms, because a browser has the buffer filled between frames, on the thread that draws.
+constexpr Uint16 bufferFrames = 2048;
+#else
 /// 23 ms: soon enough for a click, and long enough to ride out a slow frame.
 constexpr Uint16 bufferFrames = 1024;
+#endif
 
 void fillBuffer(void* mixer, Uint8* buffer, int bytes) {
     static_cast<Mixer*>(mixer)->render(

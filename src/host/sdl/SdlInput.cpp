@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "runtime/input/Input.h"
 
@@ -70,6 +71,10 @@ void SdlInput::handle(const SDL_Event& event) {
     }
 }
 
+void SdlInput::setActive(bool active) {
+    if (std::exchange(active_, active) != active) input_.setActive(active);
+}
+
 void SdlInput::update() {
     if (handShown_ != input_.handCursor()) {
         handShown_ = !handShown_;
@@ -121,8 +126,8 @@ void SdlInput::handleKey(const SDL_KeyboardEvent& event) {
 void SdlInput::handleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_LEAVE: input_.pointerLeave(); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: input_.setActive(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: input_.setActive(false); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: setActive(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: setActive(false); break;
         default: break;
     }
 }

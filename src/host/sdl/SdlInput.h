@@ -16,6 +16,8 @@ public:
 
     /// Ignores events of other kinds.
     void handle(const SDL_Event& event);
+    /// Tells the app, unless it knows already.
+    void setActive(bool active);
     /// Makes the cursor and the text input follow what the stage wants.
     void update();
 
@@ -32,6 +34,7 @@ private:
     Vec2 stageSize_;
     SdlPointer<SDL_Cursor> hand_;
     bool handShown_ = false;
+    std::optional<bool> active_;
     /// The finger that acts as the pointer, and where it is.
     std::optional<SDL_FingerID> finger_;
     Vec2 fingerPosition_;

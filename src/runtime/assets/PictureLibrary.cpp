@@ -115,13 +115,15 @@ std::shared_ptr<DisplayObject> PictureLibrary::buildChild(const PictureNode& nod
 std::shared_ptr<ImageSource> PictureLibrary::imageSource(const std::string& file) {
     auto& image = index().images[file];
     if (image) return image;
-    const auto load = [this, &image, path = pack_ + '/' + file] {
+    const std::string path = pack_ + '/' + file;
+    const auto request = [this, path] { return source_.request(path, Urgency::now); };
+    const auto load = [this, &image, path] {
         auto bitmap = Bitmap::decode(source_.read(path));
         if (!bitmap) throw AssetError("the asset " + path + " is damaged");
         index_->budget.admit(image, *bitmap);
         return std::move(*bitmap);
     };
-    image = std::make_shared<ImageSource>(load, Lifetime::lasting);
+    image = std::make_shared<ImageSource>(load, Lifetime::lasting, request);
     return image;
 }
 

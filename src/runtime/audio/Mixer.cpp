@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <utility>
+#include <vector>
 
+#include "runtime/audio/AwaitedLoop.h"
 #include "runtime/audio/Limiter.h"
 #include "runtime/audio/SoundLibrary.h"
 #include "runtime/audio/VoicePool.h"
@@ -16,6 +18,7 @@ struct Mixer::State {
     // The main thread's.
     SoundLibrary sounds;
     std::function<void(std::string_view)> observer;
+    std::vector<std::shared_ptr<AwaitedLoop>> awaited;
 
     // Shared.
     VoicePool pool;
@@ -32,10 +35,25 @@ Mixer::Mixer(AssetSource& source, std::string pack)
 Mixer::~Mixer() = default;
 
 std::shared_ptr<SoundChannel> Mixer::play(std::string_view sound, const PlayOptions& options) {
+    if (!state_->sounds.request(sound)) {
+        if (options.loops <= 1) return nullptr;
+        return state_->awaited.emplace_back(std::make_shared<AwaitedLoop>(sound, options));
+    }
     auto voice = std::make_shared<Voice>(state_->sounds.find(sound), options);
     if (!state_->pool.add(voice)) return nullptr;
     if (state_->observer) state_->observer(sound);
     return voice;
+}
+
+void Mixer::startArrived() {
+    for (const auto& loop : std::exchange(state_->awaited, {})) {
+        if (!loop->playing()) continue;
+        if (state_->sounds.request(loop->sound())) {
+            loop->start(*this);
+        } else {
+            state_->awaited.push_back(loop);
+        }
+    }
 }
 
 double Mixer::globalVolume() const {

@@ -37,8 +37,12 @@ public:
     Mixer(AssetSource& source, std::string pack);
     ~Mixer();
 
-    /// Null when no channel is free. Throws `AssetError` for a missing or damaged sound.
+    /// Null when no channel is free. Throws `AssetError` for a missing or damaged sound. Of the
+    /// sounds that are still being downloaded, a loop starts when it arrives, and an effect, which
+    /// would come late, gives null.
     std::shared_ptr<SoundChannel> play(std::string_view sound, const PlayOptions& options = {});
+    /// Starts the loops that have arrived by now. The runtime calls it between frames.
+    void startArrived();
 
     /// Over all channels.
     [[nodiscard]] double globalVolume() const;

@@ -22,10 +22,14 @@ class SoundLibrary {
 public:
     SoundLibrary(AssetSource& source, std::string pack, int sampleRate);
 
+    /// Whether `find` has its answer at hand. A sound that is still to be downloaded is sent for.
+    bool request(std::string_view name);
     /// Throws `AssetError` for a sound that is missing, damaged or of another rate.
     std::shared_ptr<const Sound> find(std::string_view name);
 
 private:
+    [[nodiscard]] std::string pathOf(std::string_view name) const;
+
     AssetSource& source_;
     std::string pack_;
     int sampleRate_;

@@ -86,6 +86,14 @@ void Container::setBlur(std::optional<Vec2> size) {
     invalidate();
 }
 
+bool Container::requestPictures() {
+    bool atHand = true;
+    for (const auto& child : children_) {
+        if (child->shown() && !child->requestPictures()) atHand = false;
+    }
+    return atHand;
+}
+
 void Container::collectAnimated(std::vector<std::shared_ptr<Clip>>& clips) {
     for (const auto& child : children_) {
         if (child->inFrame_) child->collectAnimated(clips);

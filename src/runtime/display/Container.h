@@ -55,6 +55,8 @@ public:
     void setBlur(std::optional<Vec2> size);
     [[nodiscard]] bool blurred() const { return blur_ != nullptr; }
 
+    bool requestPictures() override;
+
 protected:
     void collectAnimated(std::vector<std::shared_ptr<Clip>>& clips) override;
     [[nodiscard]] std::optional<Rect> contentBounds(const Matrix& transform) const override;

@@ -85,6 +85,9 @@ public:
 
     /// Goes up with every change to the look of this object or of anything shown in it.
     [[nodiscard]] std::uint64_t revision() const { return revision_; }
+    /// Sends for the pictures shown here and below that are still to be downloaded, and answers
+    /// whether all are at hand. Until then the object cannot be painted.
+    virtual bool requestPictures() { return true; }
     void paint(const Painter& parentPainter);
 
 protected:

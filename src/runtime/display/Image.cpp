@@ -4,6 +4,11 @@
 
 namespace orvanta {
 
+bool ImageSource::request() {
+    if (request_ && request_()) request_ = nullptr;
+    return !request_;
+}
+
 const Texture& ImageSource::texture(Renderer& renderer) {
     if (!texture_ || texture_->lost()) texture_ = renderer.upload(load_(), lifetime_);
     return *texture_;

@@ -14,6 +14,8 @@ public:
     Snapshot(std::shared_ptr<DisplayObject> content, const Rect& area)
         : content_(std::move(content)), area_(area) {}
 
+    bool requestPictures() override { return texture_ || content_->requestPictures(); }
+
 protected:
     [[nodiscard]] std::optional<Rect> contentBounds(const Matrix& transform) const override {
         return transform.boxOf(area_);

@@ -27,6 +27,22 @@ void TextEditor::insert(std::u32string& text, std::u32string_view typed) {
     }
 }
 
+void TextEditor::retype(std::u32string& text, std::u32string_view typed, std::size_t begin,
+                        std::size_t end) {
+    if (!editable_) return;
+    end = std::min(end, typed.size());
+    begin = std::min(begin, end);
+    text.clear();
+    moveCaret(0);
+    // What stands behind the caret was there before, so a full field must not lose it.
+    insert(text, typed.substr(end));
+    moveCaret(0);
+    insert(text, typed.substr(0, begin));
+    const std::size_t anchor = caret_;
+    insert(text, typed.substr(begin, end - begin));
+    anchor_ = anchor;
+}
+
 void TextEditor::pressKey(std::u32string& text, const KeyEvent& key, Clipboard& clipboard) {
     if (key.control) {
         pressShortcut(text, key.keyCode, clipboard);

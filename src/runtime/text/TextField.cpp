@@ -33,6 +33,16 @@ Vec2 TextField::textSize() const {
     return layout().textSize();
 }
 
+TextDraft TextField::draft() const {
+    return {text(), editor_->selectionBegin(), editor_->selectionEnd()};
+}
+
+void TextField::retype(const TextDraft& draft) {
+    edit([&](std::u32string& edited) {
+        editor_->retype(edited, decodeUtf8(draft.text), draft.selectionBegin, draft.selectionEnd);
+    });
+}
+
 void TextField::setFocused(bool focused) {
     focused_ = focused;
     caretMoved();

@@ -40,6 +40,15 @@ struct TextFieldOptions {
     std::string allowedChars;
 };
 
+/// What an input method sees of a field. The selection counts characters; an empty one is the caret.
+struct TextDraft {
+    std::string text;
+    std::size_t selectionBegin = 0;
+    std::size_t selectionEnd = 0;
+
+    friend bool operator==(const TextDraft& a, const TextDraft& b) = default;
+};
+
 /// Text on the display, plain or HTML (br, p, b, font, span and entities). Texts are UTF-8.
 class TextField final : public DisplayObject {
 public:
@@ -55,6 +64,11 @@ public:
     void setHtmlText(std::string_view html) { assign(html, true); }
     /// The size of the laid-out text, without margins.
     [[nodiscard]] Vec2 textSize() const;
+
+    [[nodiscard]] TextDraft draft() const;
+    /// For an on-screen keyboard, which rewrites whole words: takes the text as if it were typed
+    /// over the old one, so that the field's limits hold.
+    void retype(const TextDraft& draft);
 
     // The stage calls these on the field that has the keyboard focus.
     void setFocused(bool focused);
