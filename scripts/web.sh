@@ -34,3 +34,11 @@ build_web() {
     fetch_sdl_source
     build "$1"
 }
+
+# Puts playwright-core into tests/web/node_modules, unless it is there as the lock file has it.
+install_browser_driver() {
+    local folder=$root/tests/web
+    [[ $folder/node_modules/.package-lock.json -nt $folder/package-lock.json ]] && return
+    command -v npm >/dev/null || install_packages npm
+    (cd "$folder" && npm ci --ignore-scripts --no-audit --no-fund)
+}

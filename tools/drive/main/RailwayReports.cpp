@@ -71,19 +71,6 @@ json describeTrackPoint(const TrackPoint& point) {
             {"indices", std::vector(point.indices.begin(), point.indices.end())}};
 }
 
-json state(const Orvanta& game) {
-    const LevelRun& level = game.level();
-    return {{"gameScreen", toText(game.gameScreen())},
-            {"levelId", level.levelId()},
-            {"time", game.time()},
-            {"steps", game.steps()},
-            {"game", describeGame(game.game())},
-            {"markers", listOf(level.map().squares.markers(),
-                               [](const LevelMarker& marker) { return toJson(marker); })},
-            {"trains", listOf(level.traffic().trains, describeTrain)},
-            {"cows", listOf(level.map().herds.cows(), describeCow)}};
-}
-
 json network(const TrackNetwork& track) {
     return {{"trackPoints", listOf(track.trackPoints, describeTrackPoint)},
             {"connectPoints", track.connectPoints}};
@@ -99,8 +86,21 @@ json catalogue(const LevelData& data) {
 
 }  // namespace
 
+json reportState(const Orvanta& game) {
+    const LevelRun& level = game.level();
+    return {{"gameScreen", toText(game.gameScreen())},
+            {"levelId", level.levelId()},
+            {"time", game.time()},
+            {"steps", game.steps()},
+            {"game", describeGame(game.game())},
+            {"markers", listOf(level.map().squares.markers(),
+                               [](const LevelMarker& marker) { return toJson(marker); })},
+            {"trains", listOf(level.traffic().trains, describeTrain)},
+            {"cows", listOf(level.map().herds.cows(), describeCow)}};
+}
+
 void addRailwayReports(Driver& driver, const Orvanta& game) {
-    driver.addReport("state", [&game] { return state(game); });
+    driver.addReport("state", [&game] { return reportState(game); });
     driver.addReport("network", [&game] { return network(game.com().network); });
     driver.addReport("catalogue", [&game] { return catalogue(game.com().levelData); });
 }
