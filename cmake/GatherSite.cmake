@@ -3,8 +3,8 @@
 cmake_minimum_required(VERSION 3.25)
 
 set(pack railway)
-# The pictures of the first screen. One that is left out here still comes in time, but later.
-set(opening_pictures OpenScreen)
+# The pictures of the first screen. One that is left out here makes that screen wait a second time.
+set(opening_pictures OpenScreen GUI)
 
 # Sets `result` to the image files of a picture and of all the pictures in it.
 function(images_of picture result)

@@ -18,5 +18,8 @@ target_compile_options(sdl PRIVATE -w)
 # Without the software renderer, its blitters, joysticks and sensors.
 target_compile_definitions(sdl PRIVATE
     SDL_LEAN_AND_MEAN=1 SDL_JOYSTICK_DISABLED=1 SDL_SENSOR_DISABLED=1)
-target_link_options(sdl INTERFACE
-    [[-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall]])
+
+# What SDL's audio calls in JavaScript. The list is a file because CMake garbles a "$" in an option.
+set(functions "${CMAKE_CURRENT_BINARY_DIR}/sdl-functions.json")
+file(CONFIGURE OUTPUT "${functions}" CONTENT [=[["$autoResumeAudioContext", "$dynCall"]]=] @ONLY)
+target_link_options(sdl INTERFACE "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${functions}")

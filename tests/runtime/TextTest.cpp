@@ -78,6 +78,21 @@ TEST_F(Text, TypingKeepsToTheLimitsAndFollowsTheCaret) {
     EXPECT_EQ(field.text(), "bcde.");
 }
 
+TEST_F(Text, AnOnScreenKeyboardKeepsToTheLimitsToo) {
+    TextField& field = addField({.editable = true, .maxChars = 4, .allowedChars = "a-z"});
+    struct Case {
+        TextDraft typed;
+        TextDraft kept;
+    };
+    for (const Case& c : {Case{{"aé1bc", 1, 4}, {"abc", 1, 2}},
+                          Case{{"abcdef", 99, 99}, {"abcd", 4, 4}},
+                          // What is typed into a full field pushes nothing out of it.
+                          Case{{"abxcd", 3, 3}, {"abcd", 2, 2}}}) {
+        field.retype(c.typed);
+        EXPECT_EQ(field.draft(), c.kept) << c.typed.text;
+    }
+}
+
 TEST_F(Text, SelectableTextIsCopiedButNeverChanged) {
     TextField& field = addField({.selectable = true}, "<embed>");
     input.pointerDown({8, 5});

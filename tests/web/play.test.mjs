@@ -20,6 +20,23 @@ async function fillsTheScreen({ page }, density) {
   assert.deepEqual(await page.locator("canvas").boundingBox(), { x: 0, y: 0, width, height });
 }
 
+/** The most that two screenshots differ by, of 255, at a size that hides shifts within a pixel. */
+function difference({ page }, ...screenshots) {
+  const compare = async (files) => {
+    const [width, height] = [256, 128];
+    const shrink = async (file) => {
+      const blob = await (await fetch(`data:image/png;base64,${file}`)).blob();
+      const options = { resizeWidth: width, resizeHeight: height, resizeQuality: "high" };
+      const context = new OffscreenCanvas(width, height).getContext("2d");
+      context.drawImage(await createImageBitmap(blob, options), 0, 0);
+      return context.getImageData(0, 0, width, height).data;
+    };
+    const [a, b] = await Promise.all(files.map(shrink));
+    return a.reduce((most, value, i) => Math.max(most, Math.abs(value - b[i])), 0);
+  };
+  return page.evaluate(compare, screenshots.map((file) => file.toString("base64")));
+}
+
 async function stopsATrain(game) {
   const { markers, mapOrigin } = await game.state();
   for (const [index, marker] of markers.entries()) {
@@ -33,7 +50,8 @@ async function stopsATrain(game) {
     }
   }
   await game.playUntil(({ trains }) => trains.some((train) => train.speed > 0));
-  await game.playUntil(({ trains }) => trains.some((train) => train.speed === 0 && !train.crashed));
+  const halted = ({ speed, speedToReach, crashed }) => speed === 0 && speedToReach === 0 && !crashed;
+  await game.playUntil(({ trains }) => trains.some(halted));
 }
 
 async function pausesWhileHidden(game) {
@@ -60,7 +78,8 @@ async function survivesALostContext(game, name) {
 
   await graphics.evaluate((extension) => extension.restoreContext());
   await game.page.locator("#notice").waitFor({ state: "hidden" });
-  assert.ok(before.equals(await game.shoot(`${name}-context-restored`)), "the picture is back");
+  const after = await game.shoot(`${name}-context-restored`);
+  assert.ok((await difference(game, before, after)) < 32, "the picture is back");
   await game.tap("continueButton");
   assert.equal(await game.screen(), "play");
 }

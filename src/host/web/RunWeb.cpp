@@ -40,7 +40,9 @@ EMSCRIPTEN_BINDINGS(webHost) {
 void runWeb(const AppMaker& makeApp) {
     guarded([&] {
         const App app = makeApp(bytesOf(pageService("settings")));
-        pageService("runner").call<void>("run", std::make_unique<WebHost>(app));
+        // Passed as a bare pointer, the host would be deleted when the call returns.
+        const PageObject host(std::make_unique<WebHost>(app));
+        pageService("runner").call<void>("run", host);
     });
 }
 

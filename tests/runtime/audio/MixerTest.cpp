@@ -62,6 +62,24 @@ double greatestStep(Samples samples) {
     return peak(samples);
 }
 
+TEST_F(MixerTest, OnlyLoopsThatAreStillWantedStartWhenTheirFileArrives) {
+    assets.downloading = true;
+    EXPECT_EQ(mixer.play("Short"), nullptr);
+    mixer.play("Short", {.loops = 3})->stop();
+    const auto music = mixer.play("Short", {.loops = 3});
+    music->setVolume(0.5);
+    mixer.startArrived();
+    EXPECT_TRUE(music->playing());
+    EXPECT_EQ(peak(render(100)), 0);
+
+    assets.downloading = false;
+    mixer.startArrived();
+    EXPECT_LT(deviation(render(1000), 0, 0.5, 0.5), codingError);
+    music->stop();
+    render(settleFrames);
+    EXPECT_EQ(peak(render(100)), 0);
+}
+
 TEST_F(MixerTest, LoopsWithoutAGapAndEndsOnTheExactFrame) {
     add("Stereo", Tone{.frames = 5000, .channels = 2}.ogg());
     struct Case {

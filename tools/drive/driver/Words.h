@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,13 +15,23 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+template <class Integer>
+bool readWhole(std::string_view word, Integer& number) {
+    const auto result = std::from_chars(word.data(), word.data() + word.size(), number);
+    return result.ec == std::errc() && result.ptr == word.data() + word.size();
+}
+
+/// Emscripten has no `from_chars` for reals.
+inline bool readWhole(std::string_view word, double& number) {
+    std::istringstream stream{std::string(word)};
+    return stream >> number && stream.eof();
+}
+
 /// The whole of `word` as a number within the range; throws `UsageError` for anything else.
 template <class Number>
 Number parseNumber(std::string_view word, Number least, Number most) {
     Number number{};
-    const auto result = std::from_chars(word.data(), word.data() + word.size(), number);
-    if (result.ec != std::errc() || result.ptr != word.data() + word.size() ||
-        !(number >= least && number <= most)) {
+    if (!readWhole(word, number) || !(number >= least && number <= most)) {
         throw UsageError(word.empty() ? "a number is missing" : "bad number: " + std::string(word));
     }
     return number;
