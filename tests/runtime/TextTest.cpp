@@ -84,10 +84,10 @@ TEST_F(Text, AnOnScreenKeyboardKeepsToTheLimitsToo) {
         TextDraft typed;
         TextDraft kept;
     };
-    for (const Case& c : {Case{{"aé1bc", 1, 4}, {"abc", 1, 2}},
-                          Case{{"abcdef", 99, 99}, {"abcd", 4, 4}},
-                          // What is typed into a full field pushes nothing out of it.
-                          Case{{"abxcd", 3, 3}, {"abcd", 2, 2}}}) {
+    for (const Case& c :
+         {Case{{"aé1bc", 1, 4}, {"abc", 1, 2}}, Case{{"abcdef", 99, 99}, {"abcd", 4, 4}},
+          // What is typed into a full field pushes nothing out of it.
+          Case{{"abxcd", 3, 3}, {"abcd", 2, 2}}}) {
         field.retype(c.typed);
         EXPECT_EQ(field.draft(), c.kept) << c.typed.text;
     }

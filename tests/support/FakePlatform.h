@@ -22,8 +22,10 @@ struct FakeAssets final : AssetSource {
         if (found == files.end()) throw AssetError("missing: " + path);
         return found->second;
     }
+    bool request(const std::string& /*path*/, Urgency /*urgency*/) override { return !downloading; }
 
     std::map<std::string, std::string> files;
+    bool downloading = false;
 };
 
 /// Notes what is opened and loaded. A test completes the loads itself.

@@ -10,9 +10,9 @@ SdlPointer<SDL_Window> openCanvas(const App& app) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     // A canvas is wiped when it changes size. With alpha the page shows through, not black.
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-    SdlPointer<SDL_Window> window(SDL_CreateWindow(
-        app.title.c_str(), 0, 0, 1, 1,
-        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    SdlPointer<SDL_Window> window(
+        SDL_CreateWindow(app.title.c_str(), 0, 0, 1, 1,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) throw SdlError("the canvas cannot be used");
     return window;
 }

@@ -9,8 +9,8 @@ namespace orvanta {
 
 class Runtime;
 
-/// Only a text box of the page brings up the on-screen keyboard. The page lays an invisible one over
-/// the field that is being edited, and this keeps the two alike.
+/// Only a text box of the page brings up the on-screen keyboard. The page lays an invisible one
+/// over the field that is being edited, and this keeps the two alike.
 class WebKeyboard {
 public:
     explicit WebKeyboard(Runtime& runtime) : runtime_(runtime) {}

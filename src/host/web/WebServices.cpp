@@ -43,7 +43,8 @@ void WebBrowser::open(const Request& request) {
         return;
     }
     PageObject fields = PageObject::array();
-    for (const auto& [name, value] : request.data) fields.call<void>("push", arrayOf({name, value}));
+    for (const auto& [name, value] : request.data)
+        fields.call<void>("push", arrayOf({name, value}));
     browser_.call<void>("post", request.url, fields);
 }
 

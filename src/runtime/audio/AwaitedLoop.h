@@ -29,7 +29,9 @@ public:
         if (channel_) channel_->setVolume(volume);
     }
 
-    [[nodiscard]] bool playing() const override { return channel_ ? channel_->playing() : waiting_; }
+    [[nodiscard]] bool playing() const override {
+        return channel_ ? channel_->playing() : waiting_;
+    }
 
     void stop() override {
         waiting_ = false;

@@ -24,7 +24,8 @@ public:
     /// Replaces the selection by as many of the allowed characters as fit.
     void insert(std::u32string& text, std::u32string_view typed);
     /// Replaces the whole text, and selects what is left of `begin` to `end` of `typed`.
-    void retype(std::u32string& text, std::u32string_view typed, std::size_t begin, std::size_t end);
+    void retype(std::u32string& text, std::u32string_view typed, std::size_t begin,
+                std::size_t end);
     void pressKey(std::u32string& text, const KeyEvent& key, Clipboard& clipboard);
 
 private:

@@ -40,7 +40,8 @@ struct TextFieldOptions {
     std::string allowedChars;
 };
 
-/// What an input method sees of a field. The selection counts characters; an empty one is the caret.
+/// What an input method sees of a field. The selection counts characters; an empty one is the
+/// caret.
 struct TextDraft {
     std::string text;
     std::size_t selectionBegin = 0;

@@ -57,7 +57,9 @@ public:
         return text ? val(*text) : val::null();
     }
 
-    void post(std::string url, val fields) { network_.gotoURL(url, fromPage(fields).get<FormFields>()); }
+    void post(std::string url, val fields) {
+        network_.gotoURL(url, fromPage(fields).get<FormFields>());
+    }
     void loadFile(std::string url, val complete) {
         network_.loadFile(url, [complete](const std::string& text) { complete(text); });
     }
