@@ -20,7 +20,11 @@ function(orvanta_add_stb header prelude)
     file(CONFIGURE OUTPUT "${source}" CONTENT "${prelude}\n#include <stb/${header}.h>\n")
     target_sources(stb PRIVATE "${source}")
 endfunction()
+# A JPEG that leaves out a table makes the decoder read it all the same, so its memory starts zeroed.
 orvanta_add_stb(stb_image "#define STB_IMAGE_IMPLEMENTATION
+#define STBI_MALLOC(size) calloc(1, size)
+#define STBI_REALLOC realloc
+#define STBI_FREE free
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
 #define STBI_MAX_DIMENSIONS 4096")

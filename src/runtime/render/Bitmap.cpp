@@ -5,6 +5,8 @@
 #include <climits>
 #include <memory>
 
+#include "runtime/render/JpegTables.h"
+
 namespace orvanta {
 namespace {
 
@@ -26,7 +28,7 @@ Bitmap Bitmap::blank(int width, int height) {
 }
 
 std::optional<Bitmap> Bitmap::decode(std::string_view file) {
-    if (file.size() > INT_MAX) return std::nullopt;
+    if (file.size() > INT_MAX || hasOversizedJpegTable(file)) return std::nullopt;
     Bitmap bitmap;
     int channelsInFile = 0;
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> data(

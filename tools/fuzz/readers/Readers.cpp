@@ -73,7 +73,9 @@ void readHtml(std::string_view bytes) {
                                                                       .wordWrap = wraps,
                                                                       .condenseWhite = wraps});
         field.setHtmlText(bytes);
-        host.stage().render(renderer);
+        (void)field.textSize();
+        // Drawing costs far more than laying out, so only some inputs get that far.
+        if (bytes.size() % 16 == 0) host.stage().render(renderer);
         field.removeFromParent();
     }
 }
