@@ -1,10 +1,13 @@
 #include "gamecore/LevelJson.h"
 
 #include <array>
+#include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace orvanta {
 
@@ -54,6 +57,23 @@ Enum fromText(const std::string& text, std::initializer_list<Enum> values) {
     throw std::invalid_argument("a level holds the unknown word " + text);
 }
 
+/// A key that is absent, null, false, 0 or the empty text is not set.
+bool isSet(const json& source, const char* name) {
+    const auto value = source.find(name);
+    if (value == source.end() || value->is_null()) return false;
+    if (value->is_string()) return !value->get_ref<const std::string&>().empty();
+    return *value != false && *value != 0;
+}
+
+int wholeNumber(const json& source, const char* name, int whenUnset = 0) {
+    if (!isSet(source, name)) return whenUnset;
+    const double number = source.at(name).get<double>();
+    if (std::abs(number) > std::numeric_limits<int>::max()) {
+        throw std::invalid_argument(std::string(name) + " is out of range");
+    }
+    return static_cast<int>(number);
+}
+
 LevelBlock readBlock(const json& source) {
     return {.name = source.at("name").get<std::string>(),
             .type = fromText(source.at("type").get<std::string>(),
@@ -61,20 +81,29 @@ LevelBlock readBlock(const json& source) {
             .x = source.value("x", 0.0),
             .y = source.value("y", 0.0),
             .rotation = source.value("rotation", 0.0),
-            .sx = source.value("sx", 1),
-            .sy = source.value("sy", 1)};
+            .sx = wholeNumber(source, "sx", 1),
+            .sy = wholeNumber(source, "sy", 1)};
 }
 
 LevelMarker readMarker(const json& source) {
     LevelMarker marker{.x = source.value("x", 0.0), .y = source.value("y", 0.0)};
-    // Read as numbers, true and false count as 1 and 0.
-    for (const auto& flag : markerFlags) marker.*flag.member = source.value(flag.name, 0) != 0;
-    for (const auto& number : markerNumbers) marker.*number.member = source.value(number.name, 0);
-    if (source.contains("spd")) {
+    for (const auto& flag : markerFlags) marker.*flag.member = isSet(source, flag.name);
+    for (const auto& number : markerNumbers) {
+        marker.*number.member = wholeNumber(source, number.name);
+    }
+    if (isSet(source, "spd")) {
         marker.spd = fromText(source.at("spd").get<std::string>(),
                               {SpeedSetting::norm, SpeedSetting::half, SpeedSetting::zero});
     }
     return marker;
+}
+
+template <class Item>
+std::vector<Item> readList(const json& source, const char* name, Item (*read)(const json&)) {
+    std::vector<Item> items;
+    if (!isSet(source, name)) return items;
+    for (const json& item : source.at(name)) items.push_back(read(item));
+    return items;
 }
 
 }  // namespace
@@ -109,11 +138,9 @@ json toJson(const LevelRecord& record) {
 LevelLayout parseLevelLayout(std::string_view text) {
     try {
         const json source = json::parse(text);
-        LevelLayout layout;
-        for (const json& block : source.at("blocks")) layout.blocks.push_back(readBlock(block));
-        for (const json& marker : source.at("markers"))
-            layout.markers.push_back(readMarker(marker));
-        return layout;
+        if (!source.is_object()) throw std::invalid_argument("a layout must be an object");
+        return {.blocks = readList(source, "blocks", readBlock),
+                .markers = readList(source, "markers", readMarker)};
     } catch (const json::exception& error) {
         throw std::invalid_argument(error.what());
     }

@@ -12,8 +12,8 @@ namespace orvanta {
 [[nodiscard]] nlohmann::json toJson(const LevelMarker& marker);
 [[nodiscard]] nlohmann::json toJson(const LevelRecord& record);
 
-/// Reads {"blocks": [...], "markers": [...]}; a flag may be a boolean or a number. Throws
-/// `std::invalid_argument` for anything else.
+/// Reads {"blocks": [...], "markers": [...]}. A list that is absent places nothing, and a flag of
+/// any type is set unless it is empty. Throws `std::invalid_argument` for anything else.
 [[nodiscard]] LevelLayout parseLevelLayout(std::string_view json);
 
 }  // namespace orvanta

@@ -171,15 +171,19 @@ void scaleBlock(BlockProto& proto) {
     }
 }
 
-}  // namespace
-
-BlockData::BlockData() {
+std::vector<BlockProto> makeBlocks() {
+    std::vector<BlockProto> blocks;
     for (const Design& design : designs()) {
-        BlockProto& proto = blockList_.emplace_back(makeBlock(design));
+        BlockProto& proto = blocks.emplace_back(makeBlock(design));
         calcBlockBound(proto);
         scaleBlock(proto);
     }
+    return blocks;
 }
+
+}  // namespace
+
+BlockData::BlockData() : blockList_(makeBlocks()) {}
 
 const BlockProto* BlockData::find(std::string_view name) const {
     const auto found = std::find_if(blockList_.begin(), blockList_.end(),

@@ -155,9 +155,7 @@ class Record : public testing::TestWithParam<Row> {};
 TEST_P(Record, MatchesItsRow) {
     const Row& row = GetParam();
     const LevelRecord record = LevelData::makeRecord(row.number);
-    EXPECT_EQ(record.totalTrains, row.totalTrains);
-    EXPECT_EQ(record.airplane.has_value(), row.flyOver);
-    if (!record.data) GTEST_SKIP() << "no layout";
+    ASSERT_TRUE(record.data) << "no layout";
     const LevelLayout& layout = *record.data;
 
     EXPECT_EQ(rowOf(row.number, record, layout), row);
@@ -186,7 +184,7 @@ TEST(LevelData, PlacesEveryKindOfScenerySomewhere) {
     const LevelData catalogue;
     std::set<std::string_view> placed;
     for (const LevelRecord& record : catalogue.levels) {
-        if (!record.data) GTEST_SKIP() << record.name << " has no layout";
+        ASSERT_TRUE(record.data) << record.name << " has no layout";
         for (const LevelBlock& block : record.data->blocks) placed.insert(block.name);
     }
     const ObjData scenery;

@@ -62,8 +62,7 @@ void fixedStepOfTheBusiestLevel(benchmark::State& state) {
     const LevelData catalogue;
     Moment busiest;
     for (const LevelRecord* level : catalogue.levelList) {
-        if (!level->data) continue;
-        const Moment moment = busiestMoment(*level->data);
+        const Moment moment = busiestMoment(level->data.value());
         if (moment.movingCarriages() > busiest.movingCarriages()) busiest = moment;
     }
     measureSteps(state, busiest);

@@ -24,7 +24,7 @@ bool report(int number, Runtime& runtime) {
         const LevelRecord record = LevelData::makeRecord(number);
         if (!record.data) {
             std::cout << name << ": no layout\n";
-            return true;
+            return false;
         }
         const LevelLayout& layout = *record.data;
         Breaches breaches = checkLevel(layout);

@@ -25,12 +25,12 @@ double calcDistanceBetweenKeys(const CurveKey& from, const CurveKey& to) {
     return length;
 }
 
-std::vector<double> calculateCurveLength(const std::vector<CurveKey>& keys) {
-    std::vector<double> distances(keys.size());
-    for (std::size_t i = 1; i < keys.size(); ++i) {
-        distances[i] = distances[i - 1] + calcDistanceBetweenKeys(keys[i - 1], keys[i]);
+void calculateCurveLength(MotionCurve& curve) {
+    curve.totalDist = 0;
+    for (std::size_t i = 0; i < curve.keys.size(); ++i) {
+        if (i > 0) curve.totalDist += calcDistanceBetweenKeys(curve.keys[i - 1], curve.keys[i]);
+        curve.keys[i].dist = curve.totalDist;
     }
-    return distances;
 }
 
 /// The first i for which `value` lies from the place of item i to just before that of the next.
@@ -55,15 +55,12 @@ double valueAt(const std::vector<Vec2>& keys, double t) {
 
 }  // namespace
 
-GPath::GPath(MotionCurve curve)
-    : curve_(std::move(curve)), keyDistances_(calculateCurveLength(curve_.keys)) {}
+GPath::GPath(MotionCurve curve) : curve_(std::move(curve)) {
+    calculateCurveLength(curve_);
+}
 
 GPath::GPath(std::string_view json)
     : GPath(json.empty() ? MotionCurve{} : parseMotionCurve(json)) {}
-
-double GPath::getLength() const {
-    return keyDistances_.empty() ? 0 : keyDistances_.back();
-}
 
 std::optional<Vec2> GPath::getPosition(double u) const {
     const std::vector<CurveKey>& keys = curve_.keys;
@@ -71,9 +68,8 @@ std::optional<Vec2> GPath::getPosition(double u) const {
     if (getLength() == 0) return keys.back().pos;
 
     u = std::clamp(u, 0.0, 1.0);
-    const std::size_t span = findInterval(keyDistances_, u * getLength(), [](double dist) {
-                                 return dist;
-                             }).value_or(keys.size() - 2);
+    const auto distOf = [](const CurveKey& key) { return key.dist; };
+    const std::size_t span = findInterval(keys, u * getLength(), distOf).value_or(keys.size() - 2);
     const CurveKey& from = keys[span];
     const CurveKey& to = keys[span + 1];
     return GMath::bezier(from.pos, to.pos, from.c2, to.c1, d2t(span, u));
@@ -83,12 +79,12 @@ std::vector<GPath::ArcLengthEntry> GPath::getLookupTable(std::size_t span) const
     const std::vector<Vec2> points = spanPoints(curve_.keys[span], curve_.keys[span + 1]);
     std::vector<ArcLengthEntry> table;
     table.reserve(points.size() + 1);
-    double length = keyDistances_[span];
+    double length = curve_.keys[span].dist;
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (i > 0) length += distance(points[i - 1], points[i]);
         table.push_back({length / getLength(), static_cast<double>(i) / segments});
     }
-    table.push_back({keyDistances_[span + 1] / getLength(), 1});
+    table.push_back({curve_.keys[span + 1].dist / getLength(), 1});
     return table;
 }
 

@@ -34,9 +34,7 @@ public:
     void updateClip(DisplayObject& object, double t) const;
 
     [[nodiscard]] const MotionCurve& getCurve() const { return curve_; }
-    /// The length of the path up to the key with that index.
-    [[nodiscard]] double getKeyDistance(std::size_t key) const { return keyDistances_.at(key); }
-    [[nodiscard]] double getLength() const;
+    [[nodiscard]] double getLength() const { return curve_.totalDist; }
     [[nodiscard]] double getDuration() const { return curve_.duration; }
 
 private:
@@ -52,7 +50,6 @@ private:
     [[nodiscard]] double getChannelValue(std::string_view name, double t) const;
 
     MotionCurve curve_;
-    std::vector<double> keyDistances_;
 };
 
 }  // namespace orvanta

@@ -53,8 +53,7 @@ void GSoundSimple::stop(const std::shared_ptr<SoundChannel>& channel) {
 
 std::shared_ptr<MusicChannel> GSoundSimple::playMusic(std::string_view sound,
                                                       double startMilliseconds) {
-    fade_ = {};
-    applyMusicVolume();
+    resetFade();
 
     auto music = std::make_shared<MusicChannel>();
     music->channel = mixer_.play(
@@ -85,6 +84,11 @@ void GSoundSimple::fadeMusic(FadeDirection direction, double seconds) {
         seconds > 0 ? fadeTickSeconds / seconds : std::numeric_limits<double>::infinity();
     fade_.active = true;
     fade_.step = direction == FadeDirection::out ? -step : step;
+}
+
+void GSoundSimple::resetFade() {
+    fade_ = {};
+    applyMusicVolume();
 }
 
 void GSoundSimple::fadeEvent() {
@@ -131,7 +135,7 @@ std::shared_ptr<Clip> GSoundSimple::addSfxIcon(PictureLibrary& pictures, std::st
     };
     on(events::pointerDown, [this] { clickSfxIcon(); });
     on(events::pointerOver, [this] { overSfxIcon(); });
-    on(events::pointerOut, [this] { showSfxIcon(false); });
+    on(events::pointerOut, [this] { outSfxIcon(); });
     return sfxIcon_;
 }
 

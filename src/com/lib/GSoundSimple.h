@@ -83,11 +83,13 @@ private:
 
     /// Whether the gap has passed; if so, the next one begins.
     bool passGap(std::string_view sound, int gap);
+    void resetFade();
     void fadeEvent();
     [[nodiscard]] double musicVolume() const;
     void applyMusicVolume();
     void clickSfxIcon();
     void overSfxIcon();
+    void outSfxIcon() { showSfxIcon(false); }
     void showSfxIcon(bool hovered);
 
     Mixer& mixer_;

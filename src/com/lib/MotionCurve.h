@@ -16,6 +16,8 @@ struct CurveKey {
     Vec2 c1;
     /// Shapes the span that starts here.
     Vec2 c2;
+    /// The length of the path up to here. A `GPath` measures it on its own copy.
+    double dist = 0;
 };
 
 /// A value that runs in straight lines from key to key.
@@ -33,6 +35,8 @@ struct MotionCurve {
     double duration = 0;
     std::vector<CurveKey> keys;
     std::vector<CurveChannel> chns;
+    /// The whole length, measured like `dist`.
+    double totalDist = 0;
 };
 
 class CurveError final : public std::runtime_error {
@@ -41,7 +45,7 @@ public:
 };
 
 /// Reads a JSON object with the fields above, in which a point is {"x", "y"} and a channel's key
-/// is {"pos"}. Other fields are passed over. Throws `CurveError` for anything else.
+/// is {"pos"}. The lengths and other fields are passed over. Throws `CurveError` for anything else.
 MotionCurve parseMotionCurve(std::string_view json);
 
 }  // namespace orvanta

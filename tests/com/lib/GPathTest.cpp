@@ -26,7 +26,9 @@ TEST(GPath, TravelsByArcLength) {
         const auto position = GPath(MotionCurve{.keys = c.keys}).getPosition(c.u);
         EXPECT_LT(distance(position.value_or(Vec2{-1, -1}), c.expected), 0.01) << c.u;
     }
-    EXPECT_NEAR(GPath(MotionCurve{.keys = corner}).getLength(), 120, 1e-9);
+    const GPath measured(MotionCurve{.keys = corner});
+    EXPECT_NEAR(measured.getCurve().keys.at(1).dist, 30, 1e-9);
+    EXPECT_NEAR(measured.getLength(), 120, 1e-9);
 }
 
 TEST(GPath, ChannelsGiveThePose) {

@@ -161,9 +161,18 @@ TEST(LevelJson, ALayoutSurvivesBeingWrittenAndRead) {
         EXPECT_EQ(toJson({.totalTrains = 1, .data = parseLevelLayout(written["data"].dump())}),
                   written);
     }
-    for (const char* bad : {"", "[]", R"({"blocks": [], "markers": [{"spd": "fast"}]})"}) {
+    for (const char* bad : {"", "[]", R"({"blocks": [], "markers": [{"spd": "fast"}]})",
+                            R"({"markers": [{"startLen": 1e300}]})"}) {
         EXPECT_THROW(std::ignore = parseLevelLayout(bad), std::invalid_argument) << bad;
     }
+}
+
+TEST(LevelJson, WhatIsAbsentOrEmptyIsNotSet) {
+    EXPECT_TRUE(parseLevelLayout("{}").markers.empty());
+    const LevelLayout layout = parseLevelLayout(R"({"markers": [{"x": 7, "start": 1, "spawn": "",
+        "spd": "", "closed": 0, "turnBack": null, "isSwitch": false, "startLen": false}]})");
+    EXPECT_TRUE(layout.blocks.empty());
+    EXPECT_EQ(toJson(layout.markers.at(0)), toJson(LevelMarker{.x = 7, .start = true}));
 }
 
 }  // namespace
