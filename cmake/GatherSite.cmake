@@ -1,6 +1,7 @@
 # The script behind orvanta_site. Besides copying, it writes files.json, which tells the page the
 # size of each download and which of them the first screen needs.
 cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/Notices.cmake")
 
 set(pack railway)
 # The pictures of the first screen. One that is left out here makes that screen wait a second time.
@@ -30,6 +31,7 @@ file(COPY "${SOURCE}/src/apps/web/page/" DESTINATION "${SITE}")
 file(COPY "${ASSETS}/fonts" "${ASSETS}/${pack}" DESTINATION "${SITE}/assets")
 file(COPY_FILE "${PROGRAM}.js" "${SITE}/orvanta.js")
 file(COPY_FILE "${PROGRAM}.wasm" "${SITE}/orvanta.wasm")
+orvanta_write_notices("${SITE}/NOTICES.txt" emscripten)
 if(NOT EXISTS "${SITE}/settings.json")
     file(WRITE "${SITE}/settings.json" "{}\n")
 endif()

@@ -1,6 +1,7 @@
 #include <numbers>
 
 #include "runtime/Scene.h"
+#include "runtime/display/Image.h"
 #include "runtime/render/Stroker.h"
 
 namespace orvanta {
@@ -54,6 +55,13 @@ TEST_F(Drawing, AFlattenedLayerIsCutOffAndStaysSharpAfterAResize) {
     const Bitmap stretched = host.shot();
     EXPECT_EQ(redAt(stretched, 199, 100), 255);
     EXPECT_NEAR(redAt(stretched, 200, 100), 127, 1);
+}
+
+TEST_F(Drawing, AThinLineSurvivesInAPictureShownAtAQuarterOfItsSize) {
+    Bitmap lined = Bitmap::blank(40, 40);
+    for (int y = 0; y < 40; ++y) lined.at(20, y)[3] = 255;
+    stage.addNew<Image>(lined).setScale(0.25);
+    EXPECT_NEAR(redAt(host.shot(), 5, 5), 255 * 3 / 4, 2);
 }
 
 TEST_F(Drawing, ABlurSpreadsAnEdgeKeepsTheRimAndFollowsItsContent) {

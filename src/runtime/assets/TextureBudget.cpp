@@ -1,6 +1,6 @@
 #include "runtime/assets/TextureBudget.h"
 
-#include "runtime/display/Image.h"
+#include "runtime/display/ImageSource.h"
 
 namespace orvanta {
 namespace {

@@ -1,18 +1,6 @@
 #include "runtime/display/Image.h"
 
-#include "runtime/render/Painter.h"
-
 namespace orvanta {
-
-bool ImageSource::request() {
-    if (request_ && request_()) request_ = nullptr;
-    return !request_;
-}
-
-const Texture& ImageSource::texture(Renderer& renderer) {
-    if (!texture_ || texture_->lost()) texture_ = renderer.upload(load_(), lifetime_);
-    return *texture_;
-}
 
 Image::Image(Bitmap bitmap) : area_{0, 0, 1.0 * bitmap.width, 1.0 * bitmap.height} {
     source_ = std::make_shared<ImageSource>([kept = std::move(bitmap)] { return kept; },
@@ -26,7 +14,7 @@ std::optional<Rect> Image::contentBounds(const Matrix& transform) const {
 void Image::paintContent(const Painter& painter) {
     // What is out of sight is not even loaded.
     if (!painter.transform.boxOf(area_).overlaps(Rect::between({}, painter.targetSize))) return;
-    painter.draw(source_->texture(painter.renderer), area_);
+    source_->paint(painter, area_);
 }
 
 }  // namespace orvanta

@@ -2,6 +2,7 @@
 
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 
@@ -25,6 +26,22 @@ void premultiply(std::vector<std::uint8_t>& pixels) {
 Bitmap Bitmap::blank(int width, int height) {
     return {width, height,
             std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * channels)};
+}
+
+Bitmap Bitmap::halved() const {
+    Bitmap half = blank((width + 1) / 2 + 2, (height + 1) / 2 + 2);
+    for (int y = 0; y < height; y += 2) {
+        const int below = std::min(y + 1, height - 1);
+        for (int x = 0; x < width; x += 2) {
+            const int beside = std::min(x + 1, width - 1);
+            for (int c = 0; c < channels; ++c) {
+                const int sum =
+                    at(x, y)[c] + at(beside, y)[c] + at(x, below)[c] + at(beside, below)[c];
+                half.at(x / 2 + 1, y / 2 + 1)[c] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
 }
 
 std::optional<Bitmap> Bitmap::decode(std::string_view file) {

@@ -20,6 +20,9 @@ struct Bitmap {
     /// Reads a PNG or JPEG file's bytes. None when they are anything else.
     static std::optional<Bitmap> decode(std::string_view file);
 
+    /// At half the size, inside a clear rim of one pixel.
+    [[nodiscard]] Bitmap halved() const;
+
     [[nodiscard]] std::uint8_t* at(int x, int y) { return &pixels[offset(x, y)]; }
     [[nodiscard]] const std::uint8_t* at(int x, int y) const { return &pixels[offset(x, y)]; }
 

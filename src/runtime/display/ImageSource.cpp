@@ -1,0 +1,37 @@
+#include "runtime/display/ImageSource.h"
+
+namespace orvanta {
+namespace {
+
+/// The graphics device blends two pixels each way, and skips those between.
+constexpr double mostPixelsPerOutputPixel = 2.25;
+
+}  // namespace
+
+bool ImageSource::request() {
+    if (request_ && request_()) request_ = nullptr;
+    return !request_;
+}
+
+void ImageSource::paint(const Painter& painter, const Rect& area) {
+    std::optional<Bitmap> pixels;
+    if (!size_) {
+        pixels = load_();
+        size_ = Vec2{1.0 * pixels->width, 1.0 * pixels->height};
+    }
+    const Vec2 size = *size_;
+    const Vec2 reach = painter.density() * mostPixelsPerOutputPixel;
+    const bool shrunk = size.x > area.width * reach.x && size.y > area.height * reach.y;
+
+    std::unique_ptr<Texture>& texture = shrunk ? halvedTexture_ : texture_;
+    if (!texture || texture->lost()) {
+        if (!pixels) pixels = load_();
+        if (shrunk) pixels = pixels->halved();
+        texture = painter.renderer.upload(*pixels, lifetime_);
+    }
+    const Rect source = shrunk ? Rect{1, 1, size.x / 2, size.y / 2} : Rect::between({}, size);
+    painter.renderer.draw(*texture, source, painter.transform * Matrix::onto(area), painter.alpha,
+                          Blend::over);
+}
+
+}  // namespace orvanta
