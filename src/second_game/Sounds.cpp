@@ -15,12 +15,12 @@ void Sounds::setZvuky2(bool on) {
 }
 
 void Sounds::fanfare() {
-    if (zvuky2_) mixer_.play("WinSound");
+    if (zvuky2_) mixer_.play(mySound);
 }
 
 void Sounds::stopMusic() {
-    if (channel_) channel_->stop();
-    channel_.reset();
+    if (myChannel_) myChannel_->stop();
+    myChannel_.reset();
 }
 
 void Sounds::effect(std::string_view name) {
@@ -28,10 +28,10 @@ void Sounds::effect(std::string_view name) {
 }
 
 void Sounds::playTune(std::string_view name) {
-    if (channel_ && name == tune_) return;
+    if (myChannel_ && name == tune_) return;
     stopMusic();
     tune_ = name;
-    if (zvuky2_) channel_ = mixer_.play(name, {.loops = tuneRepeats});
+    if (zvuky2_) myChannel_ = mixer_.play(name, {.loops = tuneRepeats});
 }
 
 }  // namespace orvanta::battle

@@ -81,6 +81,19 @@ TEST(BattleAnimals, AMammothLeftOnALevelWithoutItsRouteStandsStill) {
     endWave(run);
 }
 
+TEST(BattleAnimals, AMarkerKeepsItsProgressIntoTheNextLevelThatHasIt) {
+    RouteMarkers markers;
+    const auto waypointOn = [&](int level) {
+        markers.lay(layoutOf(level).routes);
+        return markers.find(slots::sheep1)->waypoint();
+    };
+    waypointOn(7);
+    markers.find(slots::sheep1)->advance();
+    EXPECT_EQ(waypointOn(8), layoutOf(8).routes[0].waypoints[1]);
+    markers.lay(layoutOf(9).routes);
+    EXPECT_EQ(waypointOn(10), layoutOf(10).routes[0].waypoints[0]);
+}
+
 TEST(BattleAnimals, TurningToFaceUpHealsWoundsButUndoesNoKill) {
     BattleRun run;
     run.play(5);

@@ -62,7 +62,7 @@ TEST(BattleMenus, LevelOneIsFrozenBehindTheMapAndThenWaitsBehindItsBoard) {
     run.player.pickLevel(1);
     EXPECT_TRUE(run.shows("tabulka") && !run.state.win && run.state.pauzaGame);
     run.player.press("exitB");
-    EXPECT_FALSE(run.shows("menus"));
+    EXPECT_TRUE(run.shows("tabulka") && !run.shows("menus") && run.state.pauzaGame);
 }
 
 TEST(BattleMenus, BothWindowsHoldTheBattleUntilItIsResumed) {
@@ -70,6 +70,7 @@ TEST(BattleMenus, BothWindowsHoldTheBattleUntilItIsResumed) {
         BattleRun run;
         run.play(5);
         run.player.press(menu ? "exitB" : "pauseB");
+        run.player.press("exitB");  // does nothing now
         const int stock = run.bases()[0].zasoba;
         const Vec2 sheep = run.animals().at(0)->position();
         run.player.wait(5);
@@ -82,6 +83,14 @@ TEST(BattleMenus, BothWindowsHoldTheBattleUntilItIsResumed) {
         EXPECT_EQ(run.bases()[0].zasoba, stock + 2);
         EXPECT_NE(run.animals().at(0)->position(), sheep);
     }
+}
+
+TEST(BattleMenus, APressBesideThePauseWindowDoesNotStartAWaitingLevel) {
+    BattleRun run;
+    run.enter(5);
+    run.player.press("pauseB");
+    run.host.click({240, 30});
+    EXPECT_TRUE(run.shows("ribbon") && run.state.pauzaGame);
 }
 
 TEST(BattleMenus, TheSoundSwitchesOutlastAReturnToTheMainMenu) {

@@ -1,6 +1,6 @@
-#include <cctype>
 #include <iostream>
 
+#include "apps/second_game/BattleSettingsOf.h"
 #include "host/desktop/DesktopHost.h"
 #include "second_game/BattleApp.h"
 #include "shell/settings/CommandLine.h"
@@ -8,22 +8,8 @@
 namespace orvanta {
 namespace {
 
-/// The key code of a letter or a digit is its capital's character code.
-std::optional<int> keyCodeOf(const std::string& key) {
-    if (key.empty()) return std::nullopt;
-    return std::toupper(static_cast<unsigned char>(key.front()));
-}
-
 int run(const Settings& settings) {
-    return runDesktop(battle::battleApp({
-        .moreUrl = settings.moreUrl,
-        .rateUrl = settings.rateUrl,
-        .firstPortal = {settings.firstPortalCaption, settings.firstPortalHomePage},
-        .secondPortal = {settings.secondPortalCaption, settings.secondPortalHomePage},
-        .portalGamePage = settings.portalGamePage,
-        .trackingId = settings.trackingId,
-        .cheatKey = keyCodeOf(settings.cheatKey),
-    }));
+    return runDesktop(battle::battleApp(battleSettingsOf(settings)));
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 namespace orvanta {
 
 /// Keeps each text in a file "<name>.json" of one folder, which is made on the first write. No name
-/// leads out of the folder, and a crash during a write leaves the old text.
+/// leads out of the folder, and a crash during a write leaves the old text and a draft, which the
+/// next write clears away.
 class FileStorage final : public Storage {
 public:
     explicit FileStorage(std::filesystem::path folder) : folder_(std::move(folder)) {}

@@ -45,6 +45,16 @@ std::optional<TemporaryFile> TemporaryFile::create(const std::filesystem::path& 
     return file;
 }
 
+void TemporaryFile::removeLeftovers(const std::filesystem::path& stem, std::string_view extension) {
+    const std::string start = stem.filename().string() + '-';
+    std::error_code error;
+    for (std::filesystem::directory_iterator file(stem.parent_path(), error), end; file != end;
+         file.increment(error)) {
+        const std::string name = file->path().filename().string();
+        if (name.starts_with(start) && name.ends_with(extension)) ::unlink(file->path().c_str());
+    }
+}
+
 TemporaryFile::TemporaryFile(std::filesystem::path path) : path_(std::move(path)) {}
 
 TemporaryFile::TemporaryFile(TemporaryFile&& other) noexcept

@@ -13,6 +13,8 @@ public:
     /// when that fails.
     static std::optional<TemporaryFile> create(const std::filesystem::path& stem,
                                                std::string_view extension, std::string_view text);
+    /// Deletes all files so named, such as a process that was killed leaves behind.
+    static void removeLeftovers(const std::filesystem::path& stem, std::string_view extension);
 
     TemporaryFile(TemporaryFile&& other) noexcept;
     TemporaryFile& operator=(TemporaryFile&&) = delete;

@@ -52,14 +52,14 @@ void Animal::cycle() {
         beginDeath();
         return;
     }
-    const bool walking = !pasture_.state.pauzaGame && route() != nullptr;
-    if (walking) walk();
+    const bool stopka = pasture_.state.pauzaGame || route() == nullptr;  // "stop sign"
+    if (!stopka) walk();
 
     Clip& telo = child("telo");  // "body"
-    if (walking) {
-        telo.play();
-    } else {
+    if (stopka) {
         telo.stop();
+    } else {
+        telo.play();
     }
 }
 
@@ -90,11 +90,6 @@ void Animal::endDeath() {
     pasture_.log.write(breed_.deathLine + std::to_string(state.animalsKill));
     if (state.animalsKill == state.ovce + state.mamuty) callNextWave(pasture_);
     removeFromParent();
-}
-
-Route* Animal::route() const {
-    const auto found = pasture_.routes.find(slot_);
-    return found == pasture_.routes.end() ? nullptr : &found->second;
 }
 
 }  // namespace orvanta::battle

@@ -1,22 +1,17 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <optional>
 
 #include "runtime/assets/PictureLibrary.h"
 #include "runtime/display/Stage.h"
 #include "runtime/platform/Log.h"
 #include "second_game/BattleState.h"
-#include "second_game/levels/Species.h"
-#include "second_game/rules/Route.h"
+#include "second_game/field/RouteMarkers.h"
 
 namespace orvanta::battle {
 
 class Sounds;
-
-/// The route markers of the level on show.
-using Routes = std::map<AnimalSlot, Route>;
 
 /// What the animals share.
 struct Pasture {
@@ -27,7 +22,7 @@ struct Pasture {
     BattleState& state;
     /// Arms the current level's next wave.
     std::function<void()> spawn;
-    Routes routes;
+    RouteMarkers markers;
 };
 
 /// What sets a species apart.
@@ -75,7 +70,7 @@ private:
     void beginDeath();
     void endDeath();
     /// Null on a level that has none for this animal.
-    [[nodiscard]] Route* route() const;
+    [[nodiscard]] Route* route() const { return pasture_.markers.find(slot_); }
 
     const Breed& breed_;
     AnimalSlot slot_;

@@ -12,22 +12,16 @@ constexpr std::size_t animalDepth = 2;
 
 }  // namespace
 
-void Herd::setRoutes(const std::vector<RouteLayout>& routes) {
-    pasture_.routes.clear();
-    for (const RouteLayout& route : routes)
-        pasture_.routes.emplace(route.slot, Route(route.waypoints));
-}
-
 Animal& Herd::add(AnimalSlot slot, Vec2 position) {
-    auto& animal = latest_[slot];
+    auto& clonO = latest_[slot];  // "clone"
     if (slot.species == Species::sheep) {
-        animal = std::make_shared<Ovca>(slot.number, pasture_);
+        clonO = std::make_shared<Ovca>(slot.number, pasture_);
     } else {
-        animal = std::make_shared<Mamut>(slot.number, pasture_);
+        clonO = std::make_shared<Mamut>(slot.number, pasture_);
     }
-    animal->setPosition(position);
-    document_.addChildAt(animal, animalDepth);
-    return *animal;
+    clonO->setPosition(position);
+    document_.addChildAt(clonO, animalDepth);
+    return *clonO;
 }
 
 void Herd::dismiss(Species species) {

@@ -15,7 +15,7 @@ public:
     Herd(Container& document, Pasture pasture)
         : document_(document), pasture_(std::move(pasture)) {}
 
-    void setRoutes(const std::vector<RouteLayout>& routes);
+    void setRoutes(const std::vector<RouteLayout>& routes) { pasture_.markers.lay(routes); }
 
     /// Makes an animal. One that still walks in the same slot stays, and can no longer be
     /// dismissed.

@@ -15,17 +15,17 @@ std::string itemCaption(const std::string& name) {
 }  // namespace
 
 ContextMenu OutsideLinks::contextMenu() {
-    ContextMenu menu;
+    ContextMenu my_menu;
     const auto add = [&](const std::string& name, const std::string& address) {
         if (name.empty()) return;
-        menu.items.push_back({.caption = itemCaption(name),
-                              .choose = [this, address] { open(address); },
-                              .separatorAbove = menu.items.empty()});
+        my_menu.items.push_back({.caption = itemCaption(name),
+                                 .choose = [this, address] { open(address); },
+                                 .separatorAbove = my_menu.items.empty()});
     };
     add(settings_.firstPortal.caption, settings_.firstPortal.homePage);
     add(settings_.secondPortal.caption, settings_.secondPortal.homePage);
     add("more games", settings_.firstPortal.homePage);
-    return menu;
+    return my_menu;
 }
 
 void OutsideLinks::open(const std::string& address) {

@@ -33,8 +33,9 @@ void Preloader::enter(Stage& stage) {
 void Preloader::watchLoading() {
     const auto [loaded, total] = assets_.progress();
     const double share = total > 0 ? static_cast<double>(loaded) / static_cast<double>(total) : 0;
+    const auto percent = static_cast<int>(share * 100);
     slider_.setScale({std::min(share, 1.0), 1});
-    if (share < 1) return;
+    if (percent < 100) return;
     cont_.setVisible(true);
     watcher_.cancel();
 }

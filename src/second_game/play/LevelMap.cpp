@@ -35,9 +35,9 @@ void LevelMap::activeM() {
     hranice_.setPosition(stop(highest).position());
 }
 
-void LevelMap::mapaSet(int actualLevel) {
-    if (actualLevel > finalLevel) return;
-    mapa_.gotoAndStop(static_cast<int>(levelSetup(actualLevel).terrain));
+void LevelMap::mapaSet(int level) {
+    if (level > finalLevel) return;
+    mapa_.gotoAndStop(static_cast<int>(levelSetup(level).terrain));
 }
 
 Clip& LevelMap::stop(int level) const {

@@ -20,7 +20,7 @@ public:
     /// Shows the levels as won, open or locked.
     void activeM();
     /// Names the land in which a level lies. The bonus level lies in none.
-    void mapaSet(int actualLevel);
+    void mapaSet(int level);
 
 private:
     [[nodiscard]] Clip& stop(int level) const;

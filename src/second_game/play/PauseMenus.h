@@ -15,6 +15,7 @@ public:
     PauseMenus(Clip& document, BattleState& state, const Briefing& briefing, Navigator& navigator,
                Sounds& sounds);
 
+    [[nodiscard]] bool shows() const { return menus_.visible() || pauseWindow_.visible(); }
     void hide();
 
 private:

@@ -52,7 +52,7 @@ void PlayScreen::enterLevel(int level) {
 void PlayScreen::showMap() {
     leaveLevel();
     sounds_.playMenuMusic();
-    map_.mapaSet(progress_.celkovyLevel());
+    map_.mapaSet(state_.actualLevel);
     map_.show();
 }
 
@@ -80,6 +80,7 @@ void PlayScreen::arriveFromMenu() {
     cheat_.cheat();
     state_.odpauzni();
     showMap();
+    map_.mapaSet(progress_.celkovyLevel());  // where the player had got to
     state_.startGame = true;
 }
 
@@ -93,6 +94,8 @@ void PlayScreen::leaveLevel() {
 }
 
 void PlayScreen::pressField(Vec2 pointer) {
+    // The pause window leaves the bar free, and with it the sky behind the bar.
+    if (menus_.shows()) return;
     briefing_.startLevel();
     spell_.spellDown(pointer);
     orders_.press(pointer);

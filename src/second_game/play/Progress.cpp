@@ -17,15 +17,16 @@ constexpr const char* levelKey = "ulozLevel";
 
 void Progress::load() {
     if (unsaved_) return;
-    const double stored = LocalStore(storage_, storeName).number(levelKey).value_or(1);
+    const LocalStore myObject(storage_, storeName);
+    const double stored = myObject.number(levelKey).value_or(1);
     celkovyLevel_ = static_cast<int>(std::clamp<double>(stored, 1, levelCount));
 }
 
 void Progress::open(int level) {
     celkovyLevel_ = std::clamp(level, celkovyLevel_, levelCount);
-    LocalStore store(storage_, storeName);
-    store.set(levelKey, static_cast<double>(celkovyLevel_));
-    unsaved_ = !store.save();
+    LocalStore myObject(storage_, storeName);
+    myObject.set(levelKey, static_cast<double>(celkovyLevel_));
+    unsaved_ = !myObject.save();
     if (unsaved_) log_.write("the progress could not be saved");
 }
 

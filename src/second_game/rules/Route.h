@@ -12,8 +12,11 @@ namespace orvanta::battle {
 /// an animal that is taken off the board leaves it to the next one of its number.
 class Route {
 public:
-    explicit Route(std::vector<Vec2> waypoints) : waypoints_(std::move(waypoints)) {}
+    explicit Route(std::vector<Vec2> waypoints, std::size_t progress = 0)
+        : waypoints_(std::move(waypoints)), current_(progress % waypoints_.size()) {}
 
+    /// The waypoints passed on this round.
+    [[nodiscard]] std::size_t progress() const { return current_; }
     [[nodiscard]] Vec2 waypoint() const { return waypoints_.at(current_); }
     /// An animal that touches this has reached the waypoint.
     [[nodiscard]] Rect box() const { return Rect{waypoint().x, waypoint().y}.widened(reach); }
@@ -25,7 +28,7 @@ private:
     static constexpr double reach = 2;
 
     std::vector<Vec2> waypoints_;
-    std::size_t current_ = 0;
+    std::size_t current_;
 };
 
 }  // namespace orvanta::battle

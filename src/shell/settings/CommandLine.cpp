@@ -32,21 +32,6 @@ Flags parseFlags(const std::vector<std::string>& arguments) {
     return flags;
 }
 
-Settings readSettingsFile(const std::string& path) {
-    std::error_code ignored;
-    const std::ifstream file(path, std::ios::binary);
-    if (!file || std::filesystem::is_directory(path, ignored)) {
-        throw SettingsError(path + ": cannot be read");
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    try {
-        return parseSettings(text.str());
-    } catch (const SettingsError& error) {
-        throw SettingsError(path + ": " + error.what());
-    }
-}
-
 /// A file that was asked for must exist; the default one need not.
 Settings findSettings(const Flags& flags) {
     if (flags.settingsFile) return readSettingsFile(*flags.settingsFile);
@@ -63,6 +48,21 @@ void printHelp(const Program& program, std::ostream& output) {
 }
 
 }  // namespace
+
+Settings readSettingsFile(const std::string& path) {
+    std::error_code ignored;
+    const std::ifstream file(path, std::ios::binary);
+    if (!file || std::filesystem::is_directory(path, ignored)) {
+        throw SettingsError(path + ": cannot be read");
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    try {
+        return parseSettings(text.str());
+    } catch (const SettingsError& error) {
+        throw SettingsError(path + ": " + error.what());
+    }
+}
 
 int runCommandLine(const Program& program, const std::vector<std::string>& arguments,
                    std::ostream& output, std::ostream& errors) {

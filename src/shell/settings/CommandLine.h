@@ -19,6 +19,9 @@ struct Program {
     std::function<int(const Settings&)> run;
 };
 
+/// Throws `SettingsError`, which names the file.
+Settings readSettingsFile(const std::string& path);
+
 /// Reads the arguments (without the program's name) and the settings file, then runs the program.
 /// A fault in either gives one line on `errors` and the exit code 2.
 int runCommandLine(const Program& program, const std::vector<std::string>& arguments,

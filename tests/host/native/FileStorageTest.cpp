@@ -38,6 +38,16 @@ TEST(FileStorage, ReplacesAFileWithoutWritingIntoIt) {
     EXPECT_EQ(contentsOf(folder.path / "old"), "the old text");
 }
 
+TEST(FileStorage, AWriteClearsAwayTheDraftsThatCrashesLeftOfItsOwnName) {
+    const ScratchFolder folder;
+    for (const char* draft : {"game.json-a1b2c3.draft", "other.json-a1b2c3.draft"}) {
+        std::ofstream(folder.path / draft) << "half a te";
+    }
+    EXPECT_TRUE(FileStorage(folder.path).write("game", "text"));
+    EXPECT_TRUE(fs::exists(folder.path / "other.json-a1b2c3.draft"));
+    EXPECT_EQ(entriesIn(folder.path), 2);
+}
+
 TEST(FileStorage, AFailedWriteSaysSoAndLeavesNothingBehind) {
     const ScratchFolder folder;
     fs::create_directory(folder.path / "game.json");

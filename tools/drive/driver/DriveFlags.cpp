@@ -12,6 +12,8 @@ DriveFlags DriveFlags::parse(Arguments& arguments) {
             flags.host.outputSize = arguments.size();
         } else if (flag == "--store") {
             flags.host.storeFolder = arguments.next();
+        } else if (flag == "--settings") {
+            flags.settingsFile = arguments.next();
         } else if (flag == "--second-game") {
             flags.secondGame = true;
         } else {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "drive/driver/Arguments.h"
 #include "host/headless/HeadlessHost.h"
 
@@ -8,6 +11,7 @@ namespace orvanta {
 struct DriveFlags {
     HeadlessOptions host;
     bool secondGame = false;
+    std::optional<std::string> settingsFile;
 
     static DriveFlags parse(Arguments& arguments);
 };
