@@ -1,15 +1,24 @@
 # Each folder is one target, made of the sources in and below it.
 
+# Adds every folder directly below the calling one that has a CMakeLists.txt.
+function(orvanta_add_subfolders)
+    file(GLOB lists CONFIGURE_DEPENDS */CMakeLists.txt)
+    foreach(list IN LISTS lists)
+        cmake_path(GET list PARENT_PATH folder)
+        add_subdirectory("${folder}")
+    endforeach()
+endfunction()
+
+# Headers are included by their path from src/, or from the target's own top folder.
 function(orvanta_set_up target visibility)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
     target_sources(${target} PRIVATE ${sources})
-    target_include_directories(${target} ${visibility} "${PROJECT_SOURCE_DIR}/src")
+    file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+    string(REGEX MATCH "^[^/]+" top_folder "${folder}")
+    target_include_directories(${target} ${visibility}
+        "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/${top_folder}")
     target_link_libraries(${target} ${visibility} ${ARGN})
-    orvanta_warnings(${target})
-endfunction()
-
-# Designated initialisers leave fields at their defaults on purpose.
-function(orvanta_warnings target)
+    # Designated initialisers leave fields at their defaults on purpose.
     target_compile_options(${target} PRIVATE
         -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Werror
         -Wno-missing-field-initializers)
@@ -31,7 +40,6 @@ endfunction()
 # orvanta_tests(<target> <libraries it builds on>...)
 function(orvanta_tests target)
     orvanta_program(${target} GTest::gmock_main ${ARGN})
-    target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/test-bin")
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "gamecore/Orvanta.h"
 #include "host/headless/HeadlessHost.h"
+#include "host/headless/ShownObjects.h"
 #include "runtime/text/TextField.h"
 #include "shell/AppRoot.h"
 #include "shell/RailwayApp.h"
@@ -40,16 +40,9 @@ public:
         wait(0.4);
     }
 
-    /// Every object that is shown, from the bottom to the top.
-    std::vector<DisplayObject*> shown() {
-        std::vector<DisplayObject*> objects;
-        collect(host.stage(), objects);
-        return objects;
-    }
-
-    /// Those with that name, or of that asset.
+    /// What is shown with that name or of that asset, from the bottom to the top.
     std::vector<DisplayObject*> all(std::string_view name) {
-        std::vector<DisplayObject*> objects = shown();
+        std::vector<DisplayObject*> objects = shownWithin(host.stage());
         std::erase_if(objects, [&](const DisplayObject* object) {
             const auto* clip = dynamic_cast<const Clip*>(object);
             return object->name() != name && (clip == nullptr || clip->asset() != name);
@@ -68,10 +61,9 @@ public:
 
     /// The texts on the screen, or within one object.
     std::vector<std::string> texts(std::string_view within = {}) {
-        std::vector<DisplayObject*> objects;
-        collect(within.empty() ? host.stage() : find(within), objects);
         std::vector<std::string> result;
-        for (const DisplayObject* object : objects) {
+        for (const DisplayObject* object :
+             shownWithin(within.empty() ? host.stage() : find(within))) {
             if (const auto* field = dynamic_cast<const TextField*>(object))
                 result.push_back(field->text());
         }
@@ -98,7 +90,8 @@ public:
             wait(1);
             press("startButton");
         }
-        press((levelId < 10 ? "level0" : "level") + std::to_string(levelId));
+        // The tiles are named like the records.
+        press(LevelData::recordName(levelId));
     }
 
     /// Runs a record in the place of that level.
@@ -116,15 +109,6 @@ public:
 
     HeadlessHost host;
     Orvanta& game;
-
-private:
-    static void collect(DisplayObject& object, std::vector<DisplayObject*>& objects) {
-        if (!object.shown()) return;
-        objects.push_back(&object);
-        if (const auto* container = dynamic_cast<const Container*>(&object)) {
-            for (const auto& child : container->children()) collect(*child, objects);
-        }
-    }
 };
 
 }  // namespace orvanta

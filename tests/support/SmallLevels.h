@@ -3,8 +3,8 @@
 #include "catalogue/LevelRecord.h"
 #include "catalogue/layout/Layout.h"
 
-/// Levels for tests, so that none depends on the layout of a real one. Their lines run along y =
-/// 280.
+/// Levels for tests, so that none depends on the layout of a real one.
+/// Their lines run along y = 280.
 namespace orvanta::small {
 
 using namespace levels;

@@ -22,14 +22,6 @@ constexpr std::uint32_t green = 0x008020;
 constexpr std::uint32_t blue = 0x1040D0;
 constexpr std::uint32_t brown = 0x905010;
 
-std::vector<Vec2> outline(const Rect& box) {
-    return {box.origin(),
-            {box.right(), box.y},
-            {box.right(), box.bottom()},
-            {box.x, box.bottom()},
-            box.origin()};
-}
-
 std::string whole(double number) {
     return std::to_string(std::lround(number));
 }
@@ -104,7 +96,7 @@ private:
         if (marker.start) drawTrain(marked.point, marker.startLen);
         auto& sign = addNew<Shape>();
         sign.fillCircle(at, 3, {colour});
-        if (marker.takesClicks()) sign.stroke(outline(Rect{at.x, at.y}.widened(20)), {1, {colour}});
+        if (marker.takesClicks()) sign.strokeRect(Rect{at.x, at.y}.widened(20), {1, {colour}});
         label("#" + std::to_string(marked.marker) + " " + whole(at.x) + "," + whole(at.y),
               at + Vec2{4, 4}, colour);
     }

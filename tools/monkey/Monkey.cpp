@@ -3,6 +3,9 @@
 #include <array>
 #include <cmath>
 #include <numeric>
+#include <vector>
+
+#include "host/headless/ShownObjects.h"
 
 namespace orvanta {
 namespace {
@@ -29,14 +32,6 @@ constexpr std::array texts{"a",    "Anne O'Neil", " ",    "<b>&amp;",
                            "火车", "\xff\xc3",    "\n\t", "far more than a name field takes"};
 constexpr std::array outputSizes{Vec2{1, 1}, Vec2{720, 560}, Vec2{2532, 1170}, Vec2{1, 2000},
                                  Vec2{3840, 2160}};
-
-void collectControls(const DisplayObject& object, std::vector<Vec2>& places) {
-    if (!object.shown()) return;
-    if (object.handCursor()) places.push_back(object.stageBounds().centre());
-    if (const auto* container = dynamic_cast<const Container*>(&object)) {
-        for (const auto& child : container->children()) collectControls(*child, places);
-    }
-}
 
 }  // namespace
 
@@ -129,9 +124,10 @@ Vec2 Monkey::anywhere() {
 }
 
 Vec2 Monkey::target() {
-    std::vector<Vec2> controls;
-    if (random_.below(2) == 0) collectControls(host_.stage(), controls);
-    return controls.empty() ? anywhere() : pick(controls);
+    if (random_.below(2) != 0) return anywhere();
+    std::vector<DisplayObject*> controls = shownWithin(host_.stage());
+    std::erase_if(controls, [](const DisplayObject* object) { return !object->handCursor(); });
+    return controls.empty() ? anywhere() : pick(controls)->stageBounds().centre();
 }
 
 }  // namespace orvanta

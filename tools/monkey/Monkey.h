@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "host/headless/HeadlessHost.h"
 #include "host/headless/NullRenderer.h"

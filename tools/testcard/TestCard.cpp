@@ -1,4 +1,4 @@
-#include "TestCard.h"
+#include "testcard/TestCard.h"
 
 #include "runtime/Runtime.h"
 #include "runtime/display/Shape.h"
@@ -43,7 +43,7 @@ void addLines(Container& card) {
     shape.fill({{370, 55}, {395, 0}, {430, 45}}, {0xE2483D});
     shape.fillCircle({480, 25}, 28, {0x3FB45A, 0.6});
     shape.strokeCircle({505, 25}, 28, {1, ink});
-    shape.stroke({{570, 0}, {630, 0}, {630, 50}, {570, 50}, {570, 0}}, {3, ink});
+    shape.strokeRect({570, 0, 60, 50}, {3, ink});
 }
 
 void addTexts(Container& card, FontLibrary& fonts) {

@@ -1,8 +1,8 @@
-#include "TestCard.h"
 #include "drive/driver/DriveFlags.h"
 #include "drive/driver/Driver.h"
 #include "drive/driver/ToolMain.h"
 #include "host/desktop/DesktopHost.h"
+#include "testcard/TestCard.h"
 
 namespace orvanta {
 namespace {

@@ -130,15 +130,9 @@ std::shared_ptr<Container> GWidget::sampleWidgetStyle(int width, int height) {
     constexpr LineStyle border{.width = 3};
     constexpr Colour paper{0xE07070, 0.7};
     const Rect box{0, 0, static_cast<double>(width), static_cast<double>(height)};
-    const Rect frame = box.widened(border.width / 2);
 
     auto style = std::make_shared<Container>();
-    style->addNew<Shape>().stroke({frame.origin(),
-                                   {frame.x, frame.bottom()},
-                                   {frame.right(), frame.bottom()},
-                                   {frame.right(), frame.y},
-                                   frame.origin()},
-                                  border);
+    style->addNew<Shape>().strokeRect(box.widened(border.width / 2), border);
     style->addNew<Shape>().fillRect(box, paper);
     return style;
 }

@@ -17,14 +17,8 @@ constexpr int codeWidth = 580;
 
 std::shared_ptr<DisplayObject> embedWidgetStyle(int width, int height) {
     const Rect area{0, 0, static_cast<double>(width), static_cast<double>(height)};
-    const Rect frame = area.widened(1);
     auto background = std::make_shared<Shape>();
-    background->stroke({frame.origin(),
-                        {frame.x, frame.bottom()},
-                        {frame.right(), frame.bottom()},
-                        {frame.right(), frame.y},
-                        frame.origin()},
-                       {.width = 2});
+    background->strokeRect(area.widened(1), {.width = 2});
     background->fillRect(area, {0xFFFFFF, 0.7});
     return background;
 }

@@ -15,6 +15,11 @@ Polygon cornersOf(const Rect& rect) {
             {rect.x, rect.bottom()}};
 }
 
+Polygon closed(Polygon ring) {
+    ring.push_back(ring.front());
+    return ring;
+}
+
 Outline outlineOf(const Shape::Figure& figure) {
     return figure.line ? strokeOutline(figure.points, *figure.line) : Outline{figure.points};
 }
@@ -33,10 +38,12 @@ void Shape::stroke(std::vector<Vec2> points, const LineStyle& style) {
     add({std::move(points), style.colour, style});
 }
 
+void Shape::strokeRect(const Rect& rect, const LineStyle& style) {
+    stroke(closed(cornersOf(rect)), style);
+}
+
 void Shape::strokeCircle(Vec2 centre, double radius, const LineStyle& style) {
-    Polygon ring = circlePolygon(centre, radius);
-    ring.push_back(ring.front());
-    stroke(std::move(ring), style);
+    stroke(closed(circlePolygon(centre, radius)), style);
 }
 
 void Shape::fill(std::vector<Vec2> polygon, Colour colour) {

@@ -21,6 +21,7 @@ public:
 
     /// A line through the points, closed when the last one equals the first.
     void stroke(std::vector<Vec2> points, const LineStyle& style);
+    void strokeRect(const Rect& rect, const LineStyle& style);
     void strokeCircle(Vec2 centre, double radius, const LineStyle& style);
     void fill(std::vector<Vec2> polygon, Colour colour);
     void fillRect(const Rect& rect, Colour colour);

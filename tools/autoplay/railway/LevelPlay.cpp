@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "autoplay/railway/Records.h"
+#include "host/headless/ShownObjects.h"
 #include "shell/AppRoot.h"
 #include "shell/RailwayApp.h"
 
@@ -16,18 +17,6 @@ constexpr int spareLevelId = 5;
 constexpr int beatsPerScreen = 30;
 /// Keeps the beats off the very ends of the fixed steps, so that each holds the same number.
 constexpr int phaseMilliseconds = 10;
-
-const DisplayObject* findShown(const Container& container, const std::string& name) {
-    for (const auto& child : container.children()) {
-        if (!child->shown()) continue;
-        if (child->name() == name) return child.get();
-        const auto* inner = dynamic_cast<const Container*>(child.get());
-        if (const DisplayObject* found = inner != nullptr ? findShown(*inner, name) : nullptr) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -54,9 +43,12 @@ void LevelPlay::enterLevel(int record) {
 
 void LevelPlay::press(const std::string& button) {
     script_.tick(beatMilliseconds, beatsPerScreen);
-    const DisplayObject* found = findShown(host_.stage(), button);
-    if (found == nullptr) throw std::runtime_error("there is no " + button + " to press");
-    script_.click(found->stageBounds().centre());
+    for (const DisplayObject* object : shownWithin(host_.stage())) {
+        if (object->name() != button) continue;
+        script_.click(object->stageBounds().centre());
+        return;
+    }
+    throw std::runtime_error("there is no " + button + " to press");
 }
 
 void LevelPlay::playFor(double seconds) {

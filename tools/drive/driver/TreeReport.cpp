@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/headless/ShownObjects.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextField.h"
@@ -21,20 +22,11 @@ nlohmann::json describe(const DisplayObject& object) {
     return entry;
 }
 
-void listChildren(const Container& container, nlohmann::json& objects) {
-    for (const auto& child : container.children()) {
-        if (!child->shown()) continue;
-        objects.push_back(describe(*child));
-        if (const auto* inner = dynamic_cast<const Container*>(child.get()))
-            listChildren(*inner, objects);
-    }
-}
-
 }  // namespace
 
 nlohmann::json reportTree(const Stage& stage) {
     auto objects = nlohmann::json::array();
-    listChildren(stage, objects);
+    for (const DisplayObject* object : shownWithin(stage)) objects.push_back(describe(*object));
     return {{"objects", std::move(objects)}};
 }
 
