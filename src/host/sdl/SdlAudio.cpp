@@ -15,6 +15,8 @@ constexpr Uint16 bufferFrames = 2048;
 constexpr Uint16 bufferFrames = 1024;
 #endif
 
+constexpr double millisecondsBetweenTries = 3000;
+
 void fillBuffer(void* mixer, Uint8* buffer, int bytes) {
     static_cast<Mixer*>(mixer)->render(
         {reinterpret_cast<float*>(buffer), static_cast<std::size_t>(bytes) / sizeof(float)});
@@ -43,7 +45,15 @@ void SdlAudio::reconnect() {
                                .userdata = &mixer_};
     device_ = started_ ? SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0) : 0;
     mixer_.setOutputConnected(device_ != 0);
-    if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
+    if (device_ == 0) return;
+    SDL_PauseAudioDevice(device_, 0);
+    hasPlayed_ = true;
+}
+
+void SdlAudio::recover(double now) {
+    if (!hasPlayed_ || now < nextTry_) return;
+    nextTry_ = now + millisecondsBetweenTries;
+    reconnect();
 }
 
 }  // namespace orvanta

@@ -16,11 +16,16 @@ public:
 
     /// Opens the default device unless a working one is open; for when devices come and go.
     void reconnect();
+    /// Tries that now and then while a device that once played is gone: a sound server that comes
+    /// back announces itself to nobody. The time is in milliseconds.
+    void recover(double now);
 
 private:
     Mixer& mixer_;
     bool started_;
     SDL_AudioDeviceID device_ = 0;
+    bool hasPlayed_ = false;
+    double nextTry_ = 0;
 };
 
 }  // namespace orvanta

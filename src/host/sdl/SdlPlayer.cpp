@@ -21,6 +21,7 @@ SdlPlayer::SdlPlayer(const App& app, const Platform& platform, SDL_Window& windo
 
 void SdlPlayer::frame() {
     handleEvents();
+    if (audio_) audio_->recover(now());
     const int ticks = schedule_.takeDue(now());
     for (int i = 0; i < ticks; ++i) runtime_.tick();
     input_.update();

@@ -19,7 +19,7 @@ public:
     void rest();
 
     void setHighlighted(bool on) { ul_.child("ring").setVisible(on); }
-    /// The hand that tells the player which castles are theirs.
+    /// Shows `ukazovacik` ("forefinger"), the hand that tells the player which castles are theirs.
     void setPointedAt(bool on) { ul_.child("ukazovacik").setVisible(on); }
 
     /// The area that the pointer and the spell hit.

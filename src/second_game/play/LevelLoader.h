@@ -24,7 +24,7 @@ private:
     Battle battle_;
     LevelEnd& levelEnd_;
     Retry& retry_;
-    /// "Level of the game": its label.
+    /// "Level of the game": its label, on `lista` ("bar").
     TextField& levelHry_;
 };
 

@@ -26,6 +26,7 @@ private:
     [[nodiscard]] Clip& stop(int level) const;
 
     const Progress& progress_;
+    /// "Map".
     Clip& mapa_;
     /// "Borders": the flag on the highest level open, whose number is its frame.
     Clip& hranice_;
