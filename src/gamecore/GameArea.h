@@ -10,6 +10,9 @@ inline constexpr Rect gameArea{0, 0, gameWidth, gameHeight};
 /// The part of the map that the frame leaves in view, in map units.
 inline constexpr Rect mapOpening{0, 0, 704, 532};
 
+/// From the middle of a control square to the edge of what takes clicks.
+inline constexpr double squareReach = 20;
+
 /// Fixed steps per second of game time.
 inline constexpr int physicsFrameRate = 30;
 

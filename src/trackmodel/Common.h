@@ -23,6 +23,7 @@ public:
     /// The map stands at minus this offset in the game area.
     static constexpr double backgroundXOffset = -8;
     static constexpr double backgroundYOffset = -14;
+    static constexpr Vec2 backgroundOffset{backgroundXOffset, backgroundYOffset};
     static constexpr double trackWidth = 7;
 
     /// Without pictures, which leaves the scenery unmeasured.

@@ -22,7 +22,9 @@ void save(const std::filesystem::path& file, const Bitmap& picture) {
 
 int run(Arguments& arguments) {
     if (arguments.done()) throw UsageError("name a folder");
-    const std::filesystem::path folder = std::filesystem::absolute(arguments.next());
+    const std::string name = arguments.next();
+    if (name.starts_with("--")) arguments.refuse();
+    const std::filesystem::path folder = std::filesystem::absolute(name);
     if (!arguments.done()) throw UsageError("name only one folder");
 
     for (const App& app : {railwayApp({}), battle::battleApp()}) {

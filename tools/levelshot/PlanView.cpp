@@ -5,7 +5,7 @@
 #include "gamecore/GameArea.h"
 #include "gamecore/map/MapLayers.h"
 #include "gamecore/map/Notes.h"
-#include "gamecore/traffic/Train.h"
+#include "gamecore/traffic/Entry.h"
 #include "runtime/display/Shape.h"
 #include "runtime/text/TextField.h"
 #include "trackmodel/Common.h"
@@ -83,8 +83,7 @@ private:
         auto& layer = addNew();
         layer.setAlpha(0.4);
         if (levelId) Notes(layer, runtime_.pictures, runtime_.fonts).showTutorial(*levelId);
-        placePicture(layer, runtime_.pictures, "GUI",
-                     {Common::backgroundXOffset, Common::backgroundYOffset});
+        placePicture(layer, runtime_.pictures, "GUI", Common::backgroundOffset);
     }
 
     void drawMarker(const LevelMarker& marker, const MarkedPoint& marked) {
@@ -96,7 +95,8 @@ private:
         if (marker.start) drawTrain(marked.point, marker.startLen);
         auto& sign = addNew<Shape>();
         sign.fillCircle(at, 3, {colour});
-        if (marker.takesClicks()) sign.strokeRect(Rect{at.x, at.y}.widened(20), {1, {colour}});
+        if (marker.takesClicks())
+            sign.strokeRect(Rect{at.x, at.y}.widened(squareReach), {1, {colour}});
         label("#" + std::to_string(marked.marker) + " " + whole(at.x) + "," + whole(at.y),
               at + Vec2{4, 4}, colour);
     }
@@ -107,7 +107,7 @@ private:
         std::vector<Vec2> way;
         const FollowTrackResult walk =
             network.followTrack(entry, network.trackPoints[entry].entryNeighbour(), 0,
-                                getTrainLong(cars) + carLength, &way);
+                                getTrainLong(cars) + trainStartOffset, &way);
         auto& train = addNew<Shape>();
         train.stroke(way, {2 * carReach, {red, 0.35}});
         if (walk.dPoint) train.fillCircle(*walk.dPoint, carReach, {red});

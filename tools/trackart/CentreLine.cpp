@@ -1,4 +1,4 @@
-#include "CentreLine.h"
+#include "trackart/CentreLine.h"
 
 #include <algorithm>
 #include <utility>

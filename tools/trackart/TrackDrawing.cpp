@@ -1,4 +1,4 @@
-#include "TrackDrawing.h"
+#include "trackart/TrackDrawing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <random>
 #include <sstream>
 
-#include "CentreLine.h"
+#include "trackart/CentreLine.h"
 
 namespace orvanta {
 namespace {

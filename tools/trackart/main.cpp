@@ -4,7 +4,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "TrackDrawing.h"
+#include "trackart/TrackDrawing.h"
 #include "trackmodel/BlockData.h"
 
 namespace {
@@ -21,7 +21,7 @@ bool update(const std::filesystem::path& file, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
+    if (argc != 2 || argv[1][0] == '-') {
         std::cerr << "usage: orvanta-trackart FOLDER\n";
         return 2;
     }

@@ -1,12 +1,13 @@
 #include "gamecore/map/ControlSquares.h"
 
+#include "gamecore/GameArea.h"
 #include "gamecore/traffic/Controls.h"
 
 namespace orvanta {
 
 namespace {
 
-constexpr Rect squareArea{-20, -20, 40, 40};
+constexpr Rect squareArea = Rect{}.widened(squareReach);
 
 /// A switch that was thrown in the last run stays so until the next one begins.
 void recallInitial(LevelMarker& marker) {

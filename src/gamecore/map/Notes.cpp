@@ -28,7 +28,7 @@ void Notes::showTutorial(int levelId) {
 /// Notes are drawn in the coordinates of the game area, not of the map.
 Clip& Notes::addNote(std::string_view asset) {
     Clip& note = layer_.addChild(pictures_.create(asset));
-    note.setPosition({Common::backgroundXOffset, Common::backgroundYOffset});
+    note.setPosition(Common::backgroundOffset);
     return note;
 }
 

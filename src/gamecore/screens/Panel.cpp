@@ -30,7 +30,9 @@ void Panel::showPaused(bool paused) {
 }
 
 void Panel::showStatusPostits(bool shown) {
-    for (const char* name : statusPostits) child(name).setVisible(shown);
+    for (const char* name : {"levelPostit", "clearedPostit", "clicksPostit", "spdPostit"}) {
+        child(name).setVisible(shown);
+    }
 }
 
 void Panel::switchSound() {

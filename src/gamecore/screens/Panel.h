@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "gamecore/screens/Screen.h"
@@ -18,10 +17,6 @@ public:
     /// The pause button shows what a press is going to do.
     void showPaused(bool paused);
     void showStatusPostits(bool shown);
-
-protected:
-    static constexpr std::array statusPostits{"levelPostit", "clearedPostit", "clicksPostit",
-                                              "spdPostit"};
 
 private:
     void switchSound();

@@ -4,7 +4,6 @@ namespace orvanta {
 
 namespace {
 
-constexpr Vec2 backgroundOffset{Common::backgroundXOffset, Common::backgroundYOffset};
 constexpr Vec2 blurSize{8, 8};
 
 }  // namespace
@@ -13,8 +12,8 @@ PlayScreen::PlayScreen(const ScreenContext& context, const LevelRun& level, cons
     : map_(addChild(level.map().layers.blurHolder)),
       panel_(addNew<PlayPanel>(context, level, frame)) {
     setName("playScreen");
-    setPosition(-backgroundOffset);
-    panel_.setPosition(backgroundOffset);
+    setPosition(-Common::backgroundOffset);
+    panel_.setPosition(Common::backgroundOffset);
 }
 
 void PlayScreen::blurPlayScreen(bool on) {

@@ -23,6 +23,9 @@ struct Bogie {
     double pOffs = 0;     ///< Its distance from `p1`.
     double pRevOffs = 0;  ///< Its distance from `p2`.
     Vec2 pnt;
+
+    /// The same place, facing the other way.
+    [[nodiscard]] Bogie reversed() const { return {p2, p1, pRevOffs, pOffs, pnt}; }
 };
 
 enum class CarriageKind : std::uint8_t { engine, wagon1, wagon2, wagon3 };

@@ -4,16 +4,13 @@
 #include <array>
 #include <utility>
 
+#include "gamecore/traffic/Entry.h"
 #include "gamecore/traffic/HitTests.h"
 #include "gamecore/traffic/TrainMotion.h"
 
 namespace orvanta {
 
 namespace {
-
-/// From the entry point to a new train's tail, and the same at a closed or turn-back end.
-constexpr double trainStartOffset = carLength;
-constexpr double trainClosedOffset = carLength / 2;
 
 /// A train can run into its own tail on a loop, but only with carriages this far apart.
 constexpr std::size_t selfCollisionSpan = 5;
@@ -23,9 +20,7 @@ constexpr std::array wagonKinds{CarriageKind::wagon1, CarriageKind::wagon2, Carr
 /// Empty when the track ends too soon.
 std::vector<Carriage> layCarriages(const TrackNetwork& network, int index, int cars) {
     const TrackPoint& point = network.trackPoints[index];
-    const double entryOffset =
-        point.turnBack || point.closed ? trainClosedOffset : trainStartOffset;
-    const double engineDistance = getTrainLong(cars) - carBogie + entryOffset;
+    const double engineDistance = entryToLeadBogie(point, cars);
     const auto bogieAfter = [&](double distance) {
         return bogieAt(network.followTrack(index, point.entryNeighbour(), 0, distance));
     };

@@ -9,11 +9,6 @@ namespace orvanta {
 
 namespace {
 
-/// The same place, facing the other way.
-Bogie reversed(const Bogie& bogie) {
-    return {bogie.p2, bogie.p1, bogie.pRevOffs, bogie.pOffs, bogie.pnt};
-}
-
 /// A carriage's two bogies, both facing the direction of travel.
 struct Travelling {
     Bogie leading;
@@ -22,7 +17,7 @@ struct Travelling {
 
 Travelling travelling(const Carriage& carriage, bool forward) {
     if (forward) return {carriage.bogie1, carriage.bogie2};
-    return {reversed(carriage.bogie2), reversed(carriage.bogie1)};
+    return {carriage.bogie2.reversed(), carriage.bogie1.reversed()};
 }
 
 FollowTrackResult walk(const TrackNetwork& network, const Bogie& from, double distance) {
@@ -78,7 +73,7 @@ void updateCarriagePositions(Train& train, const TrackNetwork& network, double s
         } else if (forward) {
             carriage.place(*leading, *trailing);
         } else {
-            carriage.place(reversed(*trailing), reversed(*leading));
+            carriage.place(trailing->reversed(), leading->reversed());
         }
     }
     train.measure();

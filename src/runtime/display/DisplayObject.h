@@ -14,7 +14,6 @@ namespace orvanta {
 
 class Clip;
 class Container;
-
 class Stage;
 struct Painter;
 
@@ -73,7 +72,6 @@ public:
     void setPointerEnabled(bool enabled) { change(pointerEnabled_, enabled); }
     /// Takes the pointer in this area and nowhere else.
     void setHitArea(std::optional<Rect> area) { change(hitArea_, area); }
-    [[nodiscard]] const std::optional<Rect>& hitArea() const { return hitArea_; }
     [[nodiscard]] bool handCursor() const { return handCursor_; }
     void setHandCursor(bool hand) { handCursor_ = hand; }
     /// The topmost object here or below that takes the pointer at a point of the container.
@@ -111,7 +109,6 @@ protected:
 private:
     friend class Clip;
     friend class Container;
-
     std::string name_;
     Container* parent_ = nullptr;
     Vec2 position_;

@@ -26,12 +26,21 @@ void ImageSource::paint(const Painter& painter, const Rect& area) {
     std::unique_ptr<Texture>& texture = shrunk ? halvedTexture_ : texture_;
     if (!texture || texture->lost()) {
         if (!pixels) pixels = load_();
-        if (shrunk) pixels = pixels->halved();
+        if (shrunk) {
+            pixels = pixels->halved();
+            halvedOnPage_ = sharesPage(*pixels, lifetime_);
+        }
         texture = painter.renderer.upload(*pixels, lifetime_);
     }
     const Rect source = shrunk ? Rect{1, 1, size.x / 2, size.y / 2} : Rect::between({}, size);
     painter.renderer.draw(*texture, source, painter.transform * Matrix::onto(area), painter.alpha,
                           Blend::over);
+}
+
+void ImageSource::dropTexture() {
+    texture_.reset();
+    // Room on a shared page is never given back, so a second upload would only take more.
+    if (!halvedOnPage_) halvedTexture_.reset();
 }
 
 }  // namespace orvanta

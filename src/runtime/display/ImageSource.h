@@ -20,7 +20,7 @@ public:
     [[nodiscard]] Bitmap load() const { return load_(); }
     /// Stretches the pixels over the area.
     void paint(const Painter& painter, const Rect& area);
-    void dropTexture() { texture_.reset(); }
+    void dropTexture();
 
 private:
     std::function<Bitmap()> load_;
@@ -32,6 +32,7 @@ private:
     std::unique_ptr<Texture> texture_;
     /// For where the picture is shown so small that its thin lines would break up.
     std::unique_ptr<Texture> halvedTexture_;
+    bool halvedOnPage_ = false;
 };
 
 }  // namespace orvanta

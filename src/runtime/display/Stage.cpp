@@ -1,5 +1,7 @@
 #include "runtime/display/Stage.h"
 
+#include <vector>
+
 #include "runtime/display/Clip.h"
 #include "runtime/render/Painter.h"
 #include "runtime/text/TextField.h"

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "runtime/display/Container.h"
 #include "runtime/display/ContextMenu.h"

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "LoopbackServer.h"
+#include "host/desktop/LoopbackServer.h"
 
 namespace orvanta {
 namespace {

@@ -10,10 +10,10 @@
 namespace orvanta {
 namespace {
 
-TEST(TextureBudget, DropsTheOldestIdleTexturesAndNeverOneThatIsShown) {
+/// Paints six large images into the area, the first of them on show, and then paints them again.
+std::vector<std::size_t> loadedTwice(const Rect& area) {
     TextureBudget budget;
     NullRenderer renderer;
-    const Rect area{0, 0, 1024, 1024};
     std::array<std::shared_ptr<ImageSource>, 6> images;
     std::vector<std::size_t> loads;
     for (std::size_t i = 0; i < images.size(); ++i) {
@@ -30,7 +30,12 @@ TEST(TextureBudget, DropsTheOldestIdleTexturesAndNeverOneThatIsShown) {
 
     loads.clear();
     for (const std::size_t i : {0, 5, 4, 3, 2, 1}) images[i]->paint({renderer}, area);
-    EXPECT_THAT(loads, testing::ElementsAre(1));
+    return loads;
+}
+
+TEST(TextureBudget, DropsTheOldestIdleTexturesAndNeverOneThatIsShown) {
+    EXPECT_THAT(loadedTwice({0, 0, 1024, 1024}), testing::ElementsAre(1));
+    EXPECT_THAT(loadedTwice({0, 0, 256, 256}), testing::ElementsAre(1)) << "when shown shrunken";
 }
 
 }  // namespace

@@ -83,8 +83,7 @@ void BattlePlayer::wait(double seconds) {
 }
 
 void BattlePlayer::press(const Clip& button) {
-    const Rect box = button.stageBounds();
-    script_.click({box.x + box.width / 2, box.y + box.height / 2});
+    script_.click(button.stageBounds().centre());
 }
 
 void BattlePlayer::drag(BaseIndex from, BaseIndex to) {

@@ -27,8 +27,7 @@ bool goesForward(const Train& train) {
 /// The hindmost bogie, facing the way that the train goes.
 Bogie tailOf(const Train& train) {
     if (goesForward(train)) return train.carriages.back().bogie2;
-    const Bogie& bogie = train.carriages.front().bogie1;
-    return {bogie.p2, bogie.p1, bogie.pRevOffs, bogie.pOffs, bogie.pnt};
+    return train.carriages.front().bogie1.reversed();
 }
 
 /// Goes by both bogies of the hindmost carriage: one alone tells neither which way the train runs,

@@ -10,6 +10,13 @@ namespace {
 /// About what it costs to mend a collision.
 constexpr double costPerClash = 4;
 
+/// Held at the square for one beat more than it is, or else as briefly as can be.
+Itinerary heldLonger(Itinerary train, const Course::Square& square, const Situation& situation) {
+    const Itinerary::Halt* halt = train.haltAt(square);
+    train.hold(square, halt != nullptr ? *halt->release + 1 : situation.firstClickBeat);
+    return train;
+}
+
 }  // namespace
 
 std::optional<Plan> PlanSearch::mend(const Plan& plan) {
@@ -119,9 +126,7 @@ void PlanSearch::giveWay(const Node& node, const Clash& clash, std::size_t side)
 
     for (const Course::Square& square : train.course().squares) {
         if (!canHold(train, square, stretch.from, known)) continue;
-        const Itinerary::Halt* before = train.haltAt(square);
-        Itinerary held = train;
-        held.hold(square, before != nullptr ? *before->release + 1 : situation_.firstClickBeat);
+        Itinerary held = heldLonger(train, square, situation_);
         const Itinerary::Halt halt = *held.haltAt(square);
         const auto wait = waitToFollow(held, other, *clash.contact, side, halt.at);
         if (!wait) continue;
@@ -136,10 +141,7 @@ void PlanSearch::holdBack(const Node& node, std::size_t runner, double place) {
     const Itinerary& train = *node.plan[runner];
     for (const Course::Square& square : train.course().squares) {
         if (!canHold(train, square, place, situation_.now)) continue;
-        const Itinerary::Halt* before = train.haltAt(square);
-        Itinerary held = train;
-        held.hold(square, before != nullptr ? *before->release + 1 : situation_.firstClickBeat);
-        offer(node, runner, std::move(held));
+        offer(node, runner, heldLonger(train, square, situation_));
     }
     divert(node, runner, place, situation_.now);
 }

@@ -6,7 +6,7 @@
 
 #include "autoplay/planner/Course.h"
 #include "catalogue/LevelMarker.h"
-#include "gamecore/traffic/Train.h"
+#include "gamecore/traffic/Entry.h"
 
 namespace orvanta::autoplay {
 
@@ -16,7 +16,7 @@ constexpr double wheelbaseOf(int cars) {
 }
 
 /// The place of a spawned train's hindmost bogie.
-inline constexpr double spawnedTailPlace = carLength + carBogie;
+inline constexpr double spawnedTailPlace = trainStartOffset + carBogie;
 
 /// A train as the planner knows it: one on the map, or one that it expects.
 struct Runner {

@@ -9,8 +9,7 @@
 namespace orvanta::levelcheck {
 namespace {
 
-/// From the middle of a control to the edge of what takes clicks, and to that of its sign.
-constexpr double clickReach = 20;
+/// From the middle of a control to the edge of its sign.
 constexpr double signReach = 13;
 constexpr int leastOpenPercent = 80;
 
@@ -21,10 +20,11 @@ Rect around(const LevelMarker& marker, double reach) {
 /// Empty when there is nothing.
 std::string_view whatCrowds(const LevelMarker& control, std::span<const LevelMarker> markers,
                             const Sight& sight) {
-    const Rect area = around(control, clickReach);
+    const Rect area = around(control, squareReach);
     if (mapOpening.united(area) != mapOpening) return "the frame";
     for (const LevelMarker& other : markers) {
-        if (&other != &control && other.takesClicks() && area.overlaps(around(other, clickReach))) {
+        if (&other != &control && other.takesClicks() &&
+            area.overlaps(around(other, squareReach))) {
             return "another control";
         }
     }

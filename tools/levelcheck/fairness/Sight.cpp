@@ -34,9 +34,7 @@ void addNotes(Ink& ink, Runtime& runtime, int levelId) {
 
 Sight::Sight(Runtime& runtime, const LevelLayout& layout, std::optional<int> levelId) {
     const auto layer = std::make_shared<Container>();
-    panel.add(placePicture(*layer, runtime.pictures, "GUI",
-                           {Common::backgroundXOffset, Common::backgroundYOffset}),
-              "the panel");
+    panel.add(placePicture(*layer, runtime.pictures, "GUI", Common::backgroundOffset), "the panel");
     if (levelId) addNotes(notes, runtime, *levelId);
 
     const ObjData prototypes;

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "com/lib/GMath.h"
+#include "gamecore/traffic/Entry.h"
 
 namespace orvanta::levelcheck {
 namespace {
@@ -26,7 +27,7 @@ std::array<Vec2, 3> across(const Course& course, double place) {
 
 /// The place of the front of the longest train that the way's spawn point puts down.
 double spawnedFront(const Way& way) {
-    return carLength + getTrainLong(way.entry->spawnMaxLen);
+    return trainStartOffset + getTrainLong(way.entry->spawnMaxLen);
 }
 
 std::optional<Vec2> firstGlimpse(const Course& course, double from, double to, const Sight& sight) {
@@ -41,7 +42,7 @@ std::optional<Vec2> firstGlimpse(const Course& course, double from, double to, c
 void checkEnds(const Way& way, const Sight& sight, Breaches& breaches) {
     const Course& course = *way.course;
     if (!way.entry->spawn) return;
-    if (const auto seen = firstGlimpse(course, carLength, spawnedFront(way), sight)) {
+    if (const auto seen = firstGlimpse(course, trainStartOffset, spawnedFront(way), sight)) {
         breaches.push_back({Rule::unseenEnds, *seen, "a spawned train appears in view"});
     }
     // A carriage goes when its front bogie has got to the end.

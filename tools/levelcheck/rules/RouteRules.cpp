@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "gamecore/traffic/Carriage.h"
+#include "gamecore/traffic/Entry.h"
 
 namespace orvanta::levelcheck {
 namespace {
@@ -37,17 +37,12 @@ std::vector<Leg> legsAfter(const BuiltLevel& level, Leg leg, Thrown thrown) {
     return legs;
 }
 
-/// From an entry to the tail of its train.
-double entryOffset(const TrackPoint& entry) {
-    return entry.turnBack || entry.closed ? carLength / 2 : carLength;
-}
-
 /// From an entry to the front wheels of its longest train.
 double entryLength(const TrackPoint& entry) {
     const bool drawn = entry.spawn && entry.spawnMinLen != 0 && entry.spawnMaxLen != 0;
     const int cars =
         drawn ? std::max(entry.spawnMinLen, entry.spawnMaxLen) : std::max(entry.startLen, 1);
-    return cars * carLength - carBogie + entryOffset(entry);
+    return entryToLeadBogie(entry, cars);
 }
 
 std::optional<double> runToFirstDeadEnd(const BuiltLevel& level, Leg entry) {
@@ -125,7 +120,7 @@ struct StartRun {
 
 StartRun startRun(const BuiltLevel& level, Leg entry) {
     const TrackPoint& start = level.point(entry.from);
-    StartRun run{entry.from, entryOffset(start) + carBogie, entryLength(start)};
+    StartRun run{entry.from, entryToTail(start) + carBogie, entryLength(start)};
     const auto after = [&](Leg leg) {
         if (level.point(leg.to).isDeadEnd()) return std::vector<Leg>{};
         return legsAfter(level, leg, Thrown::none);

@@ -1,7 +1,6 @@
 #include "sound/synth/Resonators.h"
 
 #include <array>
-#include <cmath>
 #include <complex>
 #include <numbers>
 
