@@ -1,5 +1,6 @@
 #include "runtime/Scene.h"
 #include "runtime/assets/AssetError.h"
+#include "support/FakePlatform.h"
 
 namespace orvanta {
 namespace {
@@ -70,20 +71,14 @@ TEST_F(Display, FrameScriptsRunOnEntryAndOneAfterTheOther) {
     EXPECT_THAT(heard, ElementsAre("4"));
 }
 
-struct Files final : AssetSource {
-    std::string read(const std::string& path) override { return texts.at(path); }
-
-    std::map<std::string, std::string> texts;
-};
-
 TEST_F(Display, APictureIsBuiltFromItsDescription) {
-    Files files;
-    files.texts["pack/pictures.json"] = R"({
+    FakeAssets assets;
+    assets.files["pack/pictures.json"] = R"({
         "Lamp": {"frameCount": 2, "labels": {"lit": 2}, "children": [
             {"image": "off.png", "box": [0, 0, 10, 10], "frames": [1, 1]},
             {"image": "on.png", "box": [-5, -5, 20, 20], "frames": [2, 2]}]},
         "Street": {"children": [{"name": "lamp", "asset": "Lamp", "x": 100}]}})";
-    PictureLibrary pictures(files, "pack");
+    PictureLibrary pictures(assets, "pack");
     const auto street = pictures.create("Street");
 
     EXPECT_EQ(street->bounds(), (Rect{100, 0, 10, 10}));
@@ -93,15 +88,15 @@ TEST_F(Display, APictureIsBuiltFromItsDescription) {
 }
 
 TEST_F(Display, AMissingOrDamagedAssetIsNamed) {
-    Files files;
-    files.texts = {{"good/pictures.json", R"({"Dot": {"children": [{"image": "dot.png"}]}})"},
-                   {"good/dot.png", "not a picture"},
-                   {"bad/pictures.json", R"({"Dot": {"x": "left"}})"},
-                   {"fonts/Cut.otf",
-                    host.runtime().platform.assets.read("fonts/GUIFont.otf").substr(0, 5000)}};
-    PictureLibrary good(files, "good");
-    PictureLibrary bad(files, "bad");
-    FontLibrary fonts(files, {{"Cut"}});
+    FakeAssets assets;
+    assets.files = {{"good/pictures.json", R"({"Dot": {"children": [{"image": "dot.png"}]}})"},
+                    {"good/dot.png", "not a picture"},
+                    {"bad/pictures.json", R"({"Dot": {"x": "left"}})"},
+                    {"fonts/Cut.otf",
+                     host.runtime().platform.assets.read("fonts/GUIFont.otf").substr(0, 5000)}};
+    PictureLibrary good(assets, "good");
+    PictureLibrary bad(assets, "bad");
+    FontLibrary fonts(assets, {{"Cut"}});
 
     const std::map<std::string, std::function<void()>> attempts{
         {"Dash", [&] { static_cast<void>(good.create("Dash")); }},
