@@ -22,6 +22,8 @@ struct App {
     std::string pack;
     /// The picture for the window's icon; empty for none.
     std::string icon;
+    /// A picture that the first frame shows, for a host to decode while it starts; empty for none.
+    std::string firstScreen;
     std::vector<FontFace> fonts;
     /// Makes the document object, which goes onto the stage before the first tick.
     std::function<std::shared_ptr<DisplayObject>(Runtime&)> makeDocument;

@@ -12,6 +12,7 @@ App railwayApp(const Settings& settings) {
         .ticksPerSecond = 60,
         .pack = "railway",
         .icon = "WindowIcon",
+        .firstScreen = "OpenScreen",
         .fonts = {{"GUIFont", 1.25}, {"Courier", 1}},
         .makeDocument =
             [settings](Runtime& runtime) { return std::make_shared<AppRoot>(runtime, settings); },

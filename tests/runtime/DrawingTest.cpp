@@ -61,7 +61,7 @@ TEST_F(Drawing, AThinLineSurvivesInAPictureShownAtAQuarterOfItsSize) {
     Bitmap lined = Bitmap::blank(40, 40);
     for (int y = 0; y < 40; ++y) lined.at(20, y)[3] = 255;
     stage.addNew<Image>(lined).setScale(0.25);
-    EXPECT_NEAR(redAt(host.shot(), 5, 5), 255 * 3 / 4, 2);
+    EXPECT_NEAR(redAt(host.shot(), 5, 5), 255 * 0.75, 2);
 }
 
 TEST_F(Drawing, ABlurSpreadsAnEdgeKeepsTheRimAndFollowsItsContent) {

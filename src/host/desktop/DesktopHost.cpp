@@ -1,10 +1,12 @@
 #include "host/desktop/DesktopHost.h"
 
 #include <dlfcn.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <random>
 
 #include "host/desktop/CurlLoader.h"
@@ -44,6 +46,16 @@ void hushAlsa() {
     }
 }
 
+/// After the first large block that it frees, glibc keeps such blocks in its heap, and the holes
+/// that pictures leave there add up to tens of megabytes. A fixed threshold returns them to the
+/// system.
+void returnLargeBlocks() {
+#ifdef M_MMAP_THRESHOLD
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    malloc_trim(0);
+#endif
+}
+
 SdlPointer<SDL_Window> openWindow(const App& app) {
     const Vec2 size = app.stageSize * firstWindowScale;
     SdlPointer<SDL_Window> window(
@@ -64,10 +76,10 @@ void setIcon(SDL_Window& window, Bitmap icon) {
 void play(const App& app) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // SDL's shaders are for video formats, and compiling them would hold up the first frame.
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     chooseVideoDrivers();
     hushAlsa();
-    const SdlVideo video;
-    const auto window = openWindow(app);
 
     SdlClock clock;
     SdlLog log;
@@ -78,9 +90,21 @@ void play(const App& app) {
     AbsentScriptBridge bridge;
     DesktopDevice device;
     SdlClipboard clipboard;
-    SdlPlayer player(app, {clock, log, assets, browser, loader, storage, bridge, device, clipboard},
-                     *window, std::random_device()());
-    if (!app.icon.empty()) setIcon(*window, player.runtime().pictures.pixels(app.icon));
+    Runtime runtime(app, {clock, log, assets, browser, loader, storage, bridge, device, clipboard},
+                    std::random_device()());
+
+    // The graphics driver takes longer to start than the first screen does to decode.
+    auto decoding = std::async(std::launch::async, [&] {
+        if (!app.firstScreen.empty()) runtime.pictures.preload(app.firstScreen);
+    });
+    const SdlVideo video;
+    const auto window = openWindow(app);
+    decoding.get();
+
+    SdlPlayer player(app, runtime, *window);
+    if (!app.icon.empty()) setIcon(*window, runtime.pictures.pixels(app.icon));
+
+    returnLargeBlocks();
 
     while (!player.closed()) {
         SDL_WaitEventTimeout(nullptr, player.millisecondsUntilTick());

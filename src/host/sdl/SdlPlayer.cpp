@@ -2,11 +2,10 @@
 
 namespace orvanta {
 
-SdlPlayer::SdlPlayer(const App& app, const Platform& platform, SDL_Window& window,
-                     std::uint64_t seed, SoundStart sound)
+SdlPlayer::SdlPlayer(const App& app, Runtime& runtime, SDL_Window& window, SoundStart sound)
     : window_(window),
       renderer_(window),
-      runtime_(app, platform, seed),
+      runtime_(runtime),
       input_(window, runtime_.input(), app.stageSize),
       schedule_(app.ticksPerSecond, now()) {
     runtime_.stage().setOutputSize(renderer_->outputSize());
@@ -15,7 +14,7 @@ SdlPlayer::SdlPlayer(const App& app, const Platform& platform, SDL_Window& windo
     runtime_.mixer.setOutputConnected(sound == SoundStart::atOnce);
     runtime_.start(app);
     draw();
-    platform.log.write("first frame");
+    runtime_.platform.log.write("first frame");
     if (sound == SoundStart::atOnce) startSound();
 }
 

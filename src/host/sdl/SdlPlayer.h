@@ -19,10 +19,9 @@ enum class SoundStart : std::uint8_t { atOnce, whenTold };
 /// in and in who calls `frame`.
 class SdlPlayer {
 public:
-    SdlPlayer(const App& app, const Platform& platform, SDL_Window& window, std::uint64_t seed,
+    /// Starts the app on the runtime, and draws its first frame.
+    SdlPlayer(const App& app, Runtime& runtime, SDL_Window& window,
               SoundStart sound = SoundStart::atOnce);
-
-    [[nodiscard]] Runtime& runtime() { return runtime_; }
 
     /// Handles waiting events, runs the ticks that are due, and draws if anything has changed.
     void frame();
@@ -52,7 +51,7 @@ private:
 
     SDL_Window& window_;
     std::optional<SdlRenderer> renderer_;
-    Runtime runtime_;
+    Runtime& runtime_;
     SdlInput input_;
     std::optional<SdlAudio> audio_;
     TickSchedule schedule_;

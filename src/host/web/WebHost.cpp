@@ -20,9 +20,10 @@ SdlPointer<SDL_Window> openCanvas(const App& app) {
 }  // namespace
 
 WebHost::WebHost(const App& app)
-    : window_(openCanvas(app)),
-      player_(app, platform(), *window_, std::random_device()(), SoundStart::whenTold),
-      keyboard_(player_.runtime()) {}
+    : runtime_(app, platform(), std::random_device()()),
+      window_(openCanvas(app)),
+      player_(app, runtime_, *window_, SoundStart::whenTold),
+      keyboard_(runtime_) {}
 
 void WebHost::frame(double now) {
     clock_.advance(now, !blind());

@@ -43,6 +43,7 @@ private:
     WebDevice device_;
     WebClipboard clipboard_;
 
+    Runtime runtime_;
     SdlVideo video_;
     SdlPointer<SDL_Window> window_;
     SdlPlayer player_;

@@ -32,6 +32,16 @@ void PictureLibrary::fill(Clip& clip, std::string_view name) {
     clip.setAsset(std::string(name));
 }
 
+void PictureLibrary::preload(std::string_view name) {
+    preload(find(name));
+}
+
+void PictureLibrary::preload(const PictureNode& node) {
+    if (!node.image.empty()) imageSource(node.image)->preload();
+    if (!node.asset.empty()) preload(node.asset);
+    for (const PictureNode& child : node.children) preload(child);
+}
+
 Bitmap PictureLibrary::pixels(std::string_view name) {
     const PictureNode& picture = find(name);
     if (picture.children.size() != 1 || picture.children.front().image.empty()) {

@@ -26,6 +26,8 @@ public:
     /// Makes an empty clip an instance; for classes that derive from `Clip`.
     void fill(Clip& clip, std::string_view name);
 
+    /// Decodes all of a picture now, so that drawing it is quick. Needs no renderer.
+    void preload(std::string_view name);
     /// The pixels of a picture that is one plain drawing.
     [[nodiscard]] Bitmap pixels(std::string_view name);
 
@@ -37,6 +39,7 @@ private:
 
     Index& index();
     const PictureNode& find(std::string_view name);
+    void preload(const PictureNode& node);
     void build(Clip& clip, const PictureNode& node);
     std::shared_ptr<DisplayObject> buildChild(const PictureNode& node);
     std::shared_ptr<ImageSource> imageSource(const std::string& file);

@@ -5,7 +5,7 @@
 namespace orvanta {
 namespace {
 
-constexpr std::size_t idleBytesKept = std::size_t{12} << 20U;
+constexpr std::size_t idleBytesKept = std::size_t{10} << 20U;
 
 }  // namespace
 

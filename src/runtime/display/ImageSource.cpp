@@ -1,5 +1,7 @@
 #include "runtime/display/ImageSource.h"
 
+#include <utility>
+
 namespace orvanta {
 namespace {
 
@@ -13,15 +15,17 @@ bool ImageSource::request() {
     return !request_;
 }
 
+void ImageSource::preload() {
+    if (size_ != Vec2{}) return;
+    preloaded_ = load_();
+    size_ = {1.0 * preloaded_->width, 1.0 * preloaded_->height};
+}
+
 void ImageSource::paint(const Painter& painter, const Rect& area) {
-    std::optional<Bitmap> pixels;
-    if (!size_) {
-        pixels = load_();
-        size_ = Vec2{1.0 * pixels->width, 1.0 * pixels->height};
-    }
-    const Vec2 size = *size_;
+    preload();
+    std::optional<Bitmap> pixels = std::exchange(preloaded_, std::nullopt);
     const Vec2 reach = painter.density() * mostPixelsPerOutputPixel;
-    const bool shrunk = size.x > area.width * reach.x && size.y > area.height * reach.y;
+    const bool shrunk = size_.x > area.width * reach.x && size_.y > area.height * reach.y;
 
     std::unique_ptr<Texture>& texture = shrunk ? halvedTexture_ : texture_;
     if (!texture || texture->lost()) {
@@ -32,7 +36,7 @@ void ImageSource::paint(const Painter& painter, const Rect& area) {
         }
         texture = painter.renderer.upload(*pixels, lifetime_);
     }
-    const Rect source = shrunk ? Rect{1, 1, size.x / 2, size.y / 2} : Rect::between({}, size);
+    const Rect source = shrunk ? Rect{1, 1, size_.x / 2, size_.y / 2} : Rect::between({}, size_);
     painter.renderer.draw(*texture, source, painter.transform * Matrix::onto(area), painter.alpha,
                           Blend::over);
 }

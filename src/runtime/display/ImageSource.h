@@ -18,6 +18,8 @@ public:
     /// Whether the pixels can be loaded now.
     bool request();
     [[nodiscard]] Bitmap load() const { return load_(); }
+    /// Loads the pixels now, and keeps them for the first `paint`.
+    void preload();
     /// Stretches the pixels over the area.
     void paint(const Painter& painter, const Rect& area);
     void dropTexture();
@@ -27,8 +29,9 @@ private:
     /// Dropped once it has said yes.
     std::function<bool()> request_;
     Lifetime lifetime_;
-    /// Known from the first load on.
-    std::optional<Vec2> size_;
+    /// Zero until the first load.
+    Vec2 size_;
+    std::optional<Bitmap> preloaded_;
     std::unique_ptr<Texture> texture_;
     /// For where the picture is shown so small that its thin lines would break up.
     std::unique_ptr<Texture> halvedTexture_;

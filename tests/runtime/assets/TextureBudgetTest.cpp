@@ -29,13 +29,13 @@ std::vector<std::size_t> loadedTwice(const Rect& area) {
     for (const auto& image : images) image->paint({renderer}, area);
 
     loads.clear();
-    for (const std::size_t i : {0, 5, 4, 3, 2, 1}) images[i]->paint({renderer}, area);
+    for (const std::size_t i : {0, 5, 4, 3, 2}) images[i]->paint({renderer}, area);
     return loads;
 }
 
 TEST(TextureBudget, DropsTheOldestIdleTexturesAndNeverOneThatIsShown) {
-    EXPECT_THAT(loadedTwice({0, 0, 1024, 1024}), testing::ElementsAre(1));
-    EXPECT_THAT(loadedTwice({0, 0, 256, 256}), testing::ElementsAre(1)) << "when shown shrunken";
+    EXPECT_THAT(loadedTwice({0, 0, 1024, 1024}), testing::ElementsAre(2));
+    EXPECT_THAT(loadedTwice({0, 0, 256, 256}), testing::ElementsAre(2)) << "when shown shrunken";
 }
 
 }  // namespace
