@@ -33,6 +33,7 @@ public:
     }
 
     void awaitLog(std::string_view text) { script_ << "await " << text << '\n'; }
+    void expectPicture() { script_ << "look\n"; }
     [[nodiscard]] std::string script() const { return script_.str(); }
 
 private:
@@ -45,6 +46,7 @@ TEST(Window, RealClicksAndKeysRunPauseAndLeaveALevel) {
     Rehearsal moves;
     moves.awaitLog("gameScale");
     moves.settle();
+    moves.expectPicture();
     moves.press("rateBtn");
     moves.awaitLog("goCom");
     moves.settle();
@@ -60,10 +62,12 @@ TEST(Window, RealClicksAndKeysRunPauseAndLeaveALevel) {
     moves.press("level02");
     moves.awaitLog(levelLoaded);
 
-    EXPECT_NO_THROW(
-        pipeThrough("xvfb-run --auto-servernum sh '" WINDOW_SCRIPT "' '" ORVANTA_PROGRAM "' " +
-                        std::to_string(windowWidth) + ' ' + std::to_string(windowHeight),
-                    moves.script()));
+    const ScratchFolder screen;
+    std::ostringstream command;
+    command << "xvfb-run --auto-servernum -s '-screen 0 1280x1024x24 -fbdir "
+            << screen.path.string() << "' sh '" WINDOW_SCRIPT "' '" ORVANTA_PROGRAM "' "
+            << windowWidth << ' ' << windowHeight << ' ' << screen.path / "Xvfb_screen0";
+    EXPECT_NO_THROW(pipeThrough(command.str(), moves.script()));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "host/desktop/DesktopHost.h"
 
 #include <dlfcn.h>
-#include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +11,7 @@
 #include "host/desktop/CurlLoader.h"
 #include "host/desktop/DesktopBrowser.h"
 #include "host/desktop/DesktopDevice.h"
+#include "host/desktop/HeapPolicy.h"
 #include "host/native/AssetFolder.h"
 #include "host/native/FileStorage.h"
 #include "host/sdl/SdlPlayer.h"
@@ -46,16 +46,6 @@ void hushAlsa() {
     }
 }
 
-/// After the first large block that it frees, glibc keeps such blocks in its heap, and the holes
-/// that pictures leave there add up to tens of megabytes. A fixed threshold returns them to the
-/// system.
-void returnLargeBlocks() {
-#ifdef M_MMAP_THRESHOLD
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    malloc_trim(0);
-#endif
-}
-
 SdlPointer<SDL_Window> openWindow(const App& app) {
     const Vec2 size = app.stageSize * firstWindowScale;
     SdlPointer<SDL_Window> window(
@@ -76,10 +66,9 @@ void setIcon(SDL_Window& window, Bitmap icon) {
 void play(const App& app) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    // SDL's shaders are for video formats, and compiling them would hold up the first frame.
-    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     chooseVideoDrivers();
     hushAlsa();
+    reuseFreedMemory();
 
     SdlClock clock;
     SdlLog log;
@@ -104,7 +93,7 @@ void play(const App& app) {
     SdlPlayer player(app, runtime, *window);
     if (!app.icon.empty()) setIcon(*window, runtime.pictures.pixels(app.icon));
 
-    returnLargeBlocks();
+    returnFreedMemory();
 
     while (!player.closed()) {
         SDL_WaitEventTimeout(nullptr, player.millisecondsUntilTick());
