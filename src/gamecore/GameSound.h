@@ -55,6 +55,8 @@ public:
     /// The player's sound switch.
     [[nodiscard]] bool enabled() const { return gsound_.isEnabledSfx(); }
     void setEnabled(bool on) { gsound_.enableSfx(on); }
+    /// The effects' volume, which a pause takes down to 0.
+    void setVolume(double volume) { gsound_.setSfxVolume(volume); }
 
 private:
     GSoundSimple& gsound_;

@@ -90,7 +90,7 @@ void Orvanta::pauseGame(bool paused) {
     frame_.pause(paused);
     com_.runningLevel = !paused;
     if (!paused) sound_.playAmbient();
-    gsound_.setSfxVolume(paused ? 0 : 1);
+    sound_.setVolume(paused ? 0 : 1);
 }
 
 void Orvanta::pauseEvent(bool paused) {

@@ -45,7 +45,7 @@ void ControlSquares::addMarker(LevelMarker& marker) {
     auto& square = layer_.addNew();
     square.setPosition(marker.position());
     square.setHitArea(squareArea);
-    square.setPointerEnabled(marker.takesClicks());
+    // Every square takes the pointer, so that what lies beneath it cannot be pressed there.
     if (!marker.takesClicks()) return;
 
     square.setHandCursor(true);

@@ -111,6 +111,7 @@ void Screens::loadLevel(int levelId) {
 
 void Screens::showLevelStartScreen() {
     context_.sound.playMusic(MusicType::game);
+    context_.sound.setVolume(1);
     showOverlay<LevelStartScreen>(GameScreen::levelStart, level_);
     playScreen_->panel().showStatusPostits(false);
 }

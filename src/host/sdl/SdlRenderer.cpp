@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "host/sdl/LeakCheck.h"
 #include "runtime/display/Stage.h"
 
 namespace orvanta {
@@ -81,6 +82,7 @@ SdlRenderer::SdlRenderer(SDL_Window& window) {
         SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) throw SdlError("the display has no OpenGL");
     renderer_.reset(renderer, SdlDeleter());
+    keepLibrariesForLeakCheck();
     SDL_SetRenderDrawBlendMode(renderer, premultipliedMode(Blend::over));
 }
 
