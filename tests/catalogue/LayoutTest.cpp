@@ -82,6 +82,24 @@ TEST(Layout, ASwitchLeadsTheWayItWasToldAndLiesExactlyOnItsMarker) {
     }
 }
 
+TEST(Layout, ASquareNotesTurnSwitchOnlyWhenToldAndLiesLikeAnyOther) {
+    for (const SpeedSetting setting : {SpeedSetting::norm, SpeedSetting::zero}) {
+        for (const bool turnSwitch : {false, true}) {
+            Layout map;
+            Line line = map.from(0, 0, east).spawn(1, 1).toX(70);
+            line.square({.setting = setting, .turnSwitch = turnSwitch}).toX(140);
+
+            const Built built(map);
+            const LevelMarker& square = built.layout.markers[1];
+            EXPECT_EQ(square.spd, setting);
+            EXPECT_EQ(square.turnSwitch, turnSwitch);
+            EXPECT_TRUE(square.normSpd && square.zeroSpd && !square.isSwitch);
+            EXPECT_EQ(built.network.position(built.pointOf(1)), (Vec2{70, 0}));
+            EXPECT_EQ(built.exitFrom(0), (Vec2{140, 0}));
+        }
+    }
+}
+
 TEST(Layout, AStartTrainFacesAlongItsLine) {
     for (const bool startDir : {false, true}) {
         Layout map;

@@ -180,18 +180,32 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, Record, testing::ValuesIn(rows), [](const au
     return LevelData::recordName(instance.param.number);
 });
 
-TEST(LevelData, PlacesEveryKindOfScenerySomewhere) {
+TEST(LevelData, PlacesEveryOtherKindOfSceneryInThreeRecordsOrMore) {
     const LevelData catalogue;
-    std::set<std::string_view> placed;
+    std::map<std::string_view, int> records;
     for (const LevelRecord& record : catalogue.levels) {
         ASSERT_TRUE(record.data) << record.name << " has no layout";
+        std::set<std::string_view> placed;
         for (const LevelBlock& block : record.data->blocks) placed.insert(block.name);
+        for (const std::string_view name : placed) ++records[name];
     }
     const ObjData scenery;
     for (const ObjProto& proto : scenery.objList()) {
         if (landmarks.contains(std::string(proto.name))) continue;
-        EXPECT_TRUE(placed.contains(proto.name)) << proto.name;
+        EXPECT_GE(records[proto.name], 3) << proto.name;
     }
+}
+
+TEST(LevelData, FifteenSpeedSquaresNoteTurnSwitch) {
+    const LevelData catalogue;
+    int noted = 0;
+    for (const LevelRecord& record : catalogue.levels) {
+        ASSERT_TRUE(record.data) << record.name << " has no layout";
+        noted += static_cast<int>(std::count_if(
+            record.data->markers.begin(), record.data->markers.end(),
+            [](const LevelMarker& marker) { return marker.spd && marker.turnSwitch; }));
+    }
+    EXPECT_EQ(noted, 15);
 }
 
 TEST(LevelData, PlayingOrderLeavesOutTwoRecordsAndCopiesNone) {

@@ -93,9 +93,12 @@ Line& Line::spawn(Range gap, Range vehicles) {
                  .spawnMaxLen = vehicles.most});
 }
 
-Line& Line::square(SpeedSetting setting) {
+Line& Line::square(Square settings) {
     plan_->add(TrackPlan::Joint{pose_});
-    return mark({.spd = setting, .normSpd = true, .zeroSpd = true});
+    return mark({.spd = settings.setting,
+                 .normSpd = true,
+                 .zeroSpd = true,
+                 .turnSwitch = settings.turnSwitch});
 }
 
 Line& Line::train(StartTrain train) {

@@ -26,6 +26,13 @@ struct Switch {
     bool turnSwitch = false;
 };
 
+struct Square {
+    /// What it shows when a run begins.
+    SpeedSetting setting = SpeedSetting::norm;
+    /// What the record is to say. It changes nothing in play.
+    bool turnSwitch = false;
+};
+
 struct StartTrain {
     int vehicles = 1;
     /// What the record is to say. The train faces along the line either way.
@@ -63,7 +70,8 @@ public:
     /// Trains of so many vehicles enter at this end, so many car lengths apart.
     Line& spawn(Range gap, Range vehicles);
     /// A speed square that toggles between go and stop, its arrow along the line.
-    Line& square(SpeedSetting setting = SpeedSetting::norm);
+    Line& square(SpeedSetting setting = SpeedSetting::norm) { return square({.setting = setting}); }
+    Line& square(Square settings);
     /// A train stands ahead of this point when a run begins.
     Line& train(StartTrain train);
     /// Trains reverse at this end.

@@ -8,9 +8,9 @@ LevelRecord level09() {
     Layout map;
 
     Line line = map.from(-42, 189, south).spawn({20, 25}, 3);
-    line.leftOnto(364, 42).leftOnto(175, 63).square().rightOnto(168, 63).toX(294);
-    line.bendRight().straight(21).bendLeft().toX(413).square().toX(469).shiftRight(21);
-    line.toX(630).square().toX(735);
+    line.leftOnto(364, 42).leftOnto(175, 63).square({.turnSwitch = true}).rightOnto(168, 63);
+    line.toX(294).bendRight().straight(21).bendLeft().toX(413).square().toX(469).shiftRight(21);
+    line.toX(630).square({.turnSwitch = true}).toX(735);
 
     Line parkRing = map.from(175, 63, west).train({.vehicles = 3, .startDir = true});
     for (int corner = 0; corner < 4; ++corner) parkRing.bendLeft().straight(42).bendLeft();
@@ -54,6 +54,7 @@ LevelRecord level09() {
     map.place("obj_grass_01", {{526, 326}, {594, 324}, {594, 436}, {448, 438}});
     map.place("obj_lake_01", 540, 419);
     map.place("obj_bridge_01", 552, 497);
+    map.place("obj_pillar_01", {{510, 517}, {594, 517}});
     map.river(552, 525, south, 1);
     map.cluster({"obj_tree_06", "obj_tree_01"}, {{486, 332}, {632, 322}, {412, 432}, {638, 452}});
     map.place("obj_house_6", 578, 316);

@@ -8,16 +8,16 @@ LevelRecord level14() {
     Layout map;
 
     Line freight = map.from(-42, 378, north).spawn({12, 18}, {3, 6});
-    freight.rightOnto(161, 42).toX(154).shiftRight(21).toX(252).bendRight().square();
-    freight.straight(210).bendLeft().toX(735);
+    freight.rightOnto(161, 42).toX(154).shiftRight(21).toX(252).bendRight();
+    freight.square({.turnSwitch = true}).straight(210).bendLeft().toX(735);
 
     Line mesa = map.from(735, 350, north).spawn({15, 20}, 3);
     mesa.leftOnto(203, 21).toX(560).bendRight().straight(63).bendLeft().leftOnto(357, 42);
-    mesa.toY(203).square().toY(245).bendLeft().merge();
+    mesa.toY(203).square({.turnSwitch = true}).toY(245).bendLeft().merge();
 
     Line prairie = map.from(-42, 574, east).spawn({18, 24}, 3);
     prairie.leftOnto(84, 42).toY(497).right(63).toX(231).bendLeft().straight(42).bendRight();
-    prairie.square().toX(420).bendRight().merge();
+    prairie.square({.turnSwitch = true}).toX(420).bendRight().merge();
 
     // The works, and what is left of its spur.
     map.from(238, 560, north).right(63).shiftLeft(21).straight(63);
@@ -47,8 +47,9 @@ LevelRecord level14() {
     map.place("obj_house_6", 164, 368);
     map.cluster({"obj_tree_05", "obj_tree_03"}, {{210, 362}, {24, 462}, {48, 484}});
 
-    // The red country.
+    // The red country, with dunes behind the wagon.
     map.place("obj_west_01", 606, 96);
+    map.place("obj_dune_01", 610, 362);
     map.place("obj_west_02", 606, 300);
     map.place("obj_tunnel_03", 626, 434);
     map.cluster({"obj_tree_02"}, {{590, 496}, {618, 508}, {650, 500}, {682, 496}});

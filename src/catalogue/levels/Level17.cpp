@@ -8,8 +8,8 @@ LevelRecord level17() {
     Layout map;
 
     Line upperWest = map.from(-42, -14, south).spawn({15, 20}, {2, 3});
-    upperWest.leftOnto(112, 42).toX(224).bendRight().straight(21).square().straight(42);
-    upperWest.bendRight().merge();
+    upperWest.leftOnto(112, 42).toX(224).bendRight().straight(21);
+    upperWest.square({.turnSwitch = true}).straight(42).bendRight().merge();
 
     Line suburban = map.from(735, 42, south).spawn({20, 30}, {2, 4});
     suburban.rightOnto(203, 21).toX(518).bendLeft().straight(63).square().straight(42);
@@ -19,8 +19,8 @@ LevelRecord level17() {
     trunk.leftOnto(455, 42).bendRight().straight(63).bendLeft().toY(462).left(42).toX(735);
 
     Line lowerWest = map.from(-42, 154, south).spawn({15, 25}, {2, 4});
-    lowerWest.leftOnto(294, 42).toX(182).bendRight().straight(63).square().straight(42);
-    lowerWest.bendRight().merge();
+    lowerWest.leftOnto(294, 42).toX(182).bendRight().straight(63);
+    lowerWest.square({.turnSwitch = true}).straight(42).bendRight().merge();
 
     // The river, under two bridges and into the lake.
     map.place("obj_grass_01", {{50, 200}, {200, 210}, {50, 50}, {210, 50}, {260, 490}, {44, 370}});
@@ -29,6 +29,7 @@ LevelRecord level17() {
     map.river(126, 140, south, 1);
     map.river(126, 322, south, 1);
     map.place("obj_bridge_01", {{126, 112}, {126, 294}});
+    map.place("obj_pillar_01", {{84, 132}, {168, 132}, {84, 314}, {168, 314}});
     map.cluster({"obj_tree_06"}, {{82, 170}, {170, 366}, {84, 352}});
     map.cluster({"obj_tree_01", "obj_tree_02", "obj_tree_05"},
                 {{22, 156}, {30, 204}, {66, 226}, {24, 250}, {20, 338}, {42, 378}, {84, 70}});

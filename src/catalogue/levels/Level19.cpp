@@ -8,20 +8,21 @@ LevelRecord level19() {
     Layout map;
 
     Line summit = map.from(616, -42, west).spawn({17, 19}, {2, 3});
-    summit.leftOnto(490, 42).toY(126).right(42).toX(280).left(42).square().left(42);
-    summit.toX(350).shiftRight(21).toX(490).right(42).right(42);
-    summit.toX(392).shiftLeft(21).toX(168).left(42).left(42).toX(252).shiftRight(21);
-    summit.rightOnto(441, 63).toY(567);
+    summit.leftOnto(490, 42).toY(126).right(42).toX(280).left(42);
+    summit.square({.turnSwitch = true}).left(42).toX(350).shiftRight(21).toX(490);
+    summit.right(42).right(42).toX(392).shiftLeft(21).toX(168).left(42).left(42).toX(252);
+    summit.shiftRight(21).rightOnto(441, 63).toY(567);
 
     Line western = map.from(-42, -42, south).spawn({20, 24}, {2, 3});
     western.leftOnto(84, 42).toX(119).right(42).right(42).toX(84).left(42).left(42);
-    western.toX(182).square().toX(280).merge();
+    western.toX(182).square({.turnSwitch = true}).toX(280).merge();
 
     Line eastern = map.from(735, 56, south).spawn({24, 28}, {2, 3});
     eastern.rightOnto(189, 21).toX(616).left(42).left(42).toX(637).right(42).right(42);
-    eastern.toX(567).square().toX(490).merge();
+    eastern.toX(567).square({.turnSwitch = true}).toX(490).merge();
 
-    // The peaks.
+    // The peaks, and the slope that the western line is cut into.
+    map.row("obj_embankment_01", {24, 68}, {63, 0}, 2, {.turn = 180});
     map.place("obj_mount_01", 336, 88);
     map.place("obj_mount_02", 606, 104);
     map.cluster({"obj_tree_02"}, {{198, 74}, {214, 112}, {196, 146}, {454, 110}, {462, 62}});

@@ -8,7 +8,7 @@ LevelRecord level25() {
     Layout map;
 
     Line fromTown = map.from(-42, 63, south).spawn({12, 22}, 3);
-    fromTown.leftOnto(175, 42).toX(77).bendRight().toX(161).square();
+    fromTown.leftOnto(175, 42).toX(77).bendRight().toX(161).square({.turnSwitch = true});
     fromTown.toX(392).bendLeft().toX(476).bendRight().bendRight().toY(567);
 
     Line fromTrail = map.from(-49, 574, east).spawn({10, 15}, 3);
@@ -16,11 +16,11 @@ LevelRecord level25() {
     fromTrail.toX(392).bendLeft().toY(-35);
 
     Line fromDunes = map.from(735, 504, north).spawn({12, 18}, 3);
-    fromDunes.leftOnto(385, 42).toX(623).bendRight().toX(539).square();
+    fromDunes.leftOnto(385, 42).toX(623).bendRight().toX(539).square({.turnSwitch = true});
     fromDunes.toX(308).bendRight().toY(-35);
 
     Line fromMesas = map.from(539, -42, east).spawn({15, 22}, 3);
-    fromMesas.rightOnto(644, 42).toY(112).bendRight().toX(539).square();
+    fromMesas.rightOnto(644, 42).toY(112).bendRight().toX(539).square({.turnSwitch = true});
     fromMesas.toX(308).bendLeft().toY(567);
 
     // The frontier town, with its tank beside the line.
@@ -32,7 +32,8 @@ LevelRecord level25() {
     map.place("obj_camp_01", 350, 268);
     map.cluster({"obj_cactus_03", "obj_cactus_02"}, {{336, 356}, {364, 346}});
 
-    // The wagon trail in the west.
+    // The wagon trail in the west, where the line from the south comes out of the crag.
+    map.place("obj_tunnel_03", 56, 496, {.turn = 90});
     map.place("obj_west_02", 176, 466);
     map.cluster({"obj_cactus_01", "obj_cactus_02"}, {{208, 380}, {238, 394}});
     map.cluster({"obj_cactus_01", "obj_cactus_02", "obj_cactus_01", "obj_cactus_03"},

@@ -72,7 +72,9 @@ std::vector<Task> listTasks(Needs& needs, const Situation& situation) {
     std::vector<Task> tasks;
     for (std::size_t marker = 0; marker < needs.size(); ++marker) {
         std::ranges::stable_sort(needs[marker], {}, &Need::from);
-        bool set = situation.showsStop(marker) || situation.markers[marker].turnSwitch;
+        // A square is set when it shows stop, whatever its record says of `turnSwitch`.
+        const bool isSquare = situation.markers[marker].spd.has_value();
+        bool set = isSquare ? situation.showsStop(marker) : situation.markers[marker].turnSwitch;
         int first = situation.firstClickBeat;
         for (const Need& need : needs[marker]) {
             if (!need.set) continue;
