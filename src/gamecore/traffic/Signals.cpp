@@ -46,6 +46,7 @@ bool obey(Train& train, const MarkerListEntry& signal) {
             train.stop = true;
             train.lastSpeedToReach = train.speedToReach;
             train.speedToReach = 0;
+            train.stopSignID = signal.id;
             train.lastStopID = signal.id;
             break;
     }
@@ -82,8 +83,8 @@ bool obeySignals(Train& train, const SignalWalks& walks) {
 }
 
 bool releaseFromStop(Train& train, const TrackNetwork& network) {
-    if (!train.stop || train.crashed || !train.lastStopID) return false;
-    if (network.trackPoints[*train.lastStopID].setSpd == 0) return false;
+    if (!train.stop || train.crashed || !train.stopSignID) return false;
+    if (network.trackPoints[*train.stopSignID].setSpd == 0) return false;
     train.stop = false;
     train.speedToReach = train.lastSpeedToReach;
     return true;

@@ -26,7 +26,10 @@ struct Train {
     bool stop = false;
     /// The target that it takes up again when that sign lets it go.
     double lastSpeedToReach = 0;
-    /// That sign's track point, which cannot halt the train again until it has been passed.
+    /// That sign's track point, which lets the train go when it shows a speed again, even if the
+    /// train came to rest beyond it.
+    std::optional<int> stopSignID;
+    /// The stop sign last halted for, which cannot halt the train again until it has been passed.
     std::optional<int> lastStopID;
 
     bool crashed = false;

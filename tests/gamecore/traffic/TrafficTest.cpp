@@ -115,6 +115,20 @@ TEST(Traffic, AStopSignHoldsATrainUntilItIsSwitchedAndThenCannotCatchItAgain) {
     }
 }
 
+TEST(Traffic, ATrainStoppedTooLateForItsSignIsStillReleasedByIt) {
+    Railway railway(small::oneLine(), SpeedLevel::express);
+    railway.stepUntil([&] { return railway.nose().x >= 276; });
+    railway.clickSquare();
+    railway.step(30);
+    EXPECT_EQ(railway.train().speed, 0);
+    EXPECT_GT(railway.train().carriages[0].bogie2.pnt.x, 280) << "has passed the sign";
+
+    railway.clickSquare();
+    railway.step(60);
+    EXPECT_GT(railway.train().speed, 0);
+    EXPECT_THAT(railway.events, ElementsAre(Kind::stop, Kind::horn));
+}
+
 TEST(Traffic, SpeedSignsSlowATrainByTheSignAndSpeedItUpAfterIt) {
     Layout map;
     map.from(-7, 280, east)

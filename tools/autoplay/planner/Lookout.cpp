@@ -75,16 +75,17 @@ std::vector<Runner> Lookout::locate(std::span<const Train> trains,
             courses = openCourses(train, fix, markers);
         }
         if (courses.empty()) continue;
-        runners.push_back(
-            {.id = idOf(train),
-             .courses = std::move(courses),
-             .wheelbase = fix.wheelbase,
-             .since = now,
-             .nose = fix.offset + train.totalDistance + fix.wheelbase,
-             .speed = std::abs(train.speed),
-             .braking = train.stop || train.speed * train.speedToReach < 0,
-             .lastSquare = train.lastStopID ? atlas_.markerAt(*train.lastStopID) : std::nullopt,
-             .held = train.stop});
+        // A halted train waits for the square that holds it, even from beyond it.
+        const std::optional<int> square = train.stop ? train.stopSignID : train.lastStopID;
+        runners.push_back({.id = idOf(train),
+                           .courses = std::move(courses),
+                           .wheelbase = fix.wheelbase,
+                           .since = now,
+                           .nose = fix.offset + train.totalDistance + fix.wheelbase,
+                           .speed = std::abs(train.speed),
+                           .braking = train.stop || train.speed * train.speedToReach < 0,
+                           .lastSquare = square ? atlas_.markerAt(*square) : std::nullopt,
+                           .held = train.stop});
     }
     return runners;
 }
