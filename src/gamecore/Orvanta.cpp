@@ -60,8 +60,13 @@ void Orvanta::continueGame() {
     }
     screens_.showOpenScreen();
 
+    // Trains move only with the focus, so without it none may come in on top of those standing.
     frame_.addTimer(
-        Spawner::period, [this] { level_.spawnFrame(Spawner::period); }, FrameTimers::endless);
+        Spawner::period,
+        [this] {
+            if (appFocus_) level_.spawnFrame(Spawner::period);
+        },
+        FrameTimers::endless);
     frame_.addTimer(
         Herds::hitPeriod, [this] { level_.cowHitFrame(); }, FrameTimers::endless);
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "support/PlayedGame.h"
 #include "support/SmallLevels.h"
 
@@ -194,6 +196,39 @@ TEST_F(PlayThrough, LosingTheFocusPausesALevelAndCoversEveryOtherScreen) {
     escape();
     waitFor(GameScreen::levelCleared);
     for (const char* button : {"submitScoreButton", "selectLevelButton"}) expectSheet(button);
+}
+
+TEST_F(PlayThrough, ALevelRunWithoutTheFocusLetsNoTrainInUntilItComesBack) {
+    constexpr int busyLevel = 3;
+    const struct {
+        const char* way;
+        std::function<void()> backToPlay;
+    } ways[] = {
+        {"continue", [&] { press("continueButton"); }},
+        {"a new run",
+         [&] {
+             press("selectLevelButton");
+             choose(busyLevel);
+             press("spd1Button");
+         }},
+    };
+    choose(busyLevel);
+    press("spd1Button");
+    wait(1);
+    for (const auto& [way, backToPlay] : ways) {
+        SCOPED_TRACE(way);
+        host.input().setActive(false);
+        wait(0.4);
+        backToPlay();
+        ASSERT_EQ(screen(), "play");
+        const int spawned = state().spawnTrainCount;
+        wait(30);
+        EXPECT_EQ(state().spawnTrainCount, spawned);
+
+        host.input().setActive(true);
+        wait(1);
+        EXPECT_FALSE(state().trainCollision);
+    }
 }
 
 TEST_F(PlayThrough, ARestartPutsBackTheTrainsTheControlsAndTheClicksButKeepsTheSpeed) {
