@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "second_game/BattleRun.h"
+#include "second_game/levels/Layout.h"
 #include "second_game/levels/SpawnPointSet.h"
 
 namespace orvanta::battle {
@@ -68,16 +71,26 @@ TEST(BattleAnimals, AWaveArmedOnOneLevelComesOnTheNext) {
     EXPECT_THAT(run.animals(), SizeIs(4));
 }
 
-TEST(BattleAnimals, AMammothLeftOnALevelWithoutItsRouteStandsStill) {
+TEST(BattleAnimals, AMammothLeftOnALevelWithoutItsRouteWalksOnToItsWaypointAndStandsThere) {
     BattleRun run;
     run.play(10);
     run.play(2);
     ASSERT_THAT(run.animals(), SizeIs(1));
     const auto mammoth = run.animals()[0];
-    const Vec2 place = mammoth->position();
-    run.player.wait(2);
     EXPECT_EQ(mammoth->name(), "ma1");
+    const Vec2 start = mammoth->position();
+    run.tick();
+    EXPECT_NEAR(distance(start, mammoth->position()), 2.0 / 3, 1e-9);
+
+    run.player.wait(60);
+    const Vec2 place = mammoth->position();
+    run.tick(30);
     EXPECT_EQ(mammoth->position(), place);
+    EXPECT_FALSE(mammoth->child("telo").playing());
+    const std::vector<Vec2>& waypoints = layoutOf(10).routes.at(1).waypoints;
+    EXPECT_TRUE(std::ranges::any_of(waypoints, [&](Vec2 waypoint) {
+        return Route::boxAround(waypoint).overlaps(mammoth->bounds());
+    }));
     endWave(run);
 }
 

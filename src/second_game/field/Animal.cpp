@@ -52,8 +52,7 @@ void Animal::cycle() {
         beginDeath();
         return;
     }
-    const bool stopka = pasture_.state.pauzaGame || route() == nullptr;  // "stop sign"
-    if (!stopka) walk();
+    const bool stopka = pasture_.state.pauzaGame || !walk();  // "stop sign"
 
     Clip& telo = child("telo");  // "body"
     if (stopka) {
@@ -63,17 +62,22 @@ void Animal::cycle() {
     }
 }
 
-void Animal::walk() {
-    Route& marker = *route();
-    if (bounds().overlaps(marker.box())) {
-        marker.advance();
-        bod_.reset();
+bool Animal::walk() {
+    if (Route* marker = route()) {
+        if (bounds().overlaps(marker->box())) {
+            marker->advance();
+            bod_.reset();
+        }
+        if (!bod_) bod_ = marker->waypoint();
+    } else if (!bod_ || bounds().overlaps(Route::boxAround(*bod_))) {
+        // A level without its route: it has come as far as the last one led it.
+        return false;
     }
-    if (!bod_) bod_ = marker.waypoint();
 
     const int rotacia = bearingOf(*bod_ - position());  // "rotation"
     setPosition(position() + headingOf(rotacia) * (speed / breed_.stepDivisor));
     if (const auto frame = facingFrame(rotacia)) gotoAndStop(*frame);
+    return true;
 }
 
 void Animal::beginDeath() {

@@ -66,7 +66,8 @@ protected:
 private:
     void setUp();
     void cycle();
-    void walk();
+    /// Takes a step toward its waypoint, and answers false when it has none to make for.
+    bool walk();
     void beginDeath();
     void endDeath();
     /// Null on a level that has none for this animal.

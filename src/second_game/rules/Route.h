@@ -19,7 +19,10 @@ public:
     [[nodiscard]] std::size_t progress() const { return current_; }
     [[nodiscard]] Vec2 waypoint() const { return waypoints_.at(current_); }
     /// An animal that touches this has reached the waypoint.
-    [[nodiscard]] Rect box() const { return Rect{waypoint().x, waypoint().y}.widened(reach); }
+    [[nodiscard]] Rect box() const { return boxAround(waypoint()); }
+    [[nodiscard]] static Rect boxAround(Vec2 waypoint) {
+        return Rect{waypoint.x, waypoint.y}.widened(reach);
+    }
 
     void advance() { current_ = (current_ + 1) % waypoints_.size(); }
     void rewind() { current_ = 0; }
