@@ -122,7 +122,7 @@ std::string_view iosAd::getLanguageModel() const {
 }
 
 void iosAd::rateSaveSo() {
-    LocalStore store(runtime_.platform.storage, "rateday");
+    LocalStore store(runtime_.platform.storage, runtime_.platform.log, "rateday");
     if (const double stored = store.number("day").value_or(0); stored != 0) {
         day_ = stored;
     } else {

@@ -54,6 +54,37 @@ TEST(BattleCampaign, AWinIsSavedAtOnceAndOpensTheNextLevelAfterARestart) {
     EXPECT_EQ(game.currentFrame(), 7);
 }
 
+TEST(BattleCampaign, ACopyOfTheGameThatOpenedLessLowersNoProgressThatAnotherSaved) {
+    BattleRun first("1");
+    first.play(1);
+    {
+        HeadlessHost second(battleApp(), {.storeFolder = first.store.path});
+        ASSERT_TRUE(BattlePlayer(second).playUpTo(3).back().won);
+    }
+    const std::filesystem::path store = first.store.path / "ulozenie.json";
+    ASSERT_EQ(contentsOf(store), R"({"ulozLevel":4.0})");
+    first.player.drag(0, 1);
+    first.player.wait(10);
+    ASSERT_TRUE(first.state.win);
+    EXPECT_EQ(contentsOf(store), R"({"ulozLevel":4.0})");
+}
+
+TEST(BattleCampaign, ADamagedStoreIsLoggedAndKeptAsideWhenTheFirstWinIsSaved) {
+    BattleRun run;
+    const std::filesystem::path store = run.store.path / "ulozenie.json";
+    std::ofstream(store) << R"({"ulozLevel":12)";
+    run.play(1);
+    EXPECT_EQ(run.screen.progress().celkovyLevel(), 1);
+    EXPECT_THAT(run.host.takeRecording().log,
+                Contains(store.string() + " cannot be used (not a JSON object), and is set aside "
+                                          "before the next save"));
+    run.player.drag(0, 1);
+    run.player.wait(10);
+    ASSERT_TRUE(run.state.win);
+    EXPECT_EQ(contentsOf(store), R"({"ulozLevel":2.0})");
+    EXPECT_EQ(contentsOf(run.store.path / "ulozenie.damaged.json"), R"({"ulozLevel":12)");
+}
+
 TEST(BattleCampaign, WinningAnEarlyLevelAgainClosesNone) {
     BattleRun run("9");
     run.play(1);

@@ -34,6 +34,21 @@ test("cookies and local stores outlast a reload", async (t) => {
   assert.deepEqual(game.errors, []);
 });
 
+test("a damaged local store is set aside before it is written", async (t) => {
+  const game = await Game.prepare(t);
+  const logged = [];
+  game.page.on("console", (line) => line.type() === "debug" && logged.push(line.text()));
+  await game.open();
+  assert.equal(await game.probe("writeStore", "rateday", '{"day":12'), true);
+  assert.equal(await game.probe("saveInStore", "rateday", "day", 2), true);
+  assert.equal(await game.probe("readStore", "rateday"), '{"day":2.0}');
+  const damaged = () => localStorage.getItem("orvanta-damaged/rateday");
+  assert.equal(await game.page.evaluate(damaged), '{"day":12');
+  assert.ok(logged.includes("the browser's local storage item orvanta/rateday cannot be used " +
+    "(not a JSON object), and is set aside before the next save"), logged.join("\n"));
+  assert.deepEqual(game.errors, []);
+});
+
 test("the game plays on where storage is refused", async (t) => {
   const game = await Game.prepare(t);
   await game.page.addInitScript(() => {

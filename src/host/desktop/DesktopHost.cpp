@@ -16,15 +16,18 @@
 #include "host/native/FileStorage.h"
 #include "host/sdl/SdlPlayer.h"
 #include "host/sdl/SdlServices.h"
+#include "runtime/text/Utf8.h"
 
 namespace orvanta {
 namespace {
 
 constexpr double firstWindowScale = 1.5;
 
+/// A relative XDG_DATA_HOME is to be ignored, as its convention says.
 std::filesystem::path storeFolder() {
     const char* data = std::getenv("XDG_DATA_HOME");
-    if (data && *data) return std::filesystem::path(data) / "orvanta";
+    if (data && std::filesystem::path(data).is_absolute())
+        return std::filesystem::path(data) / "orvanta";
     const char* home = std::getenv("HOME");
     return std::filesystem::path(home ? home : ".") / ".local/share/orvanta";
 }
@@ -108,7 +111,7 @@ int runDesktop(const App& app) {
         play(app);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s: %s\n", app.title.c_str(), error.what());
+        std::fprintf(stderr, "%s: %s\n", app.title.c_str(), oneLine(error.what()).c_str());
         return EXIT_FAILURE;
     }
 }

@@ -38,7 +38,17 @@ struct MemoryStorage final : Storage {
         return true;
     }
 
+    bool setAside(const std::string& name) override {
+        if (auto text = texts.extract(name)) damaged[name] = std::move(text.mapped());
+        return true;
+    }
+
+    [[nodiscard]] std::string placeOf(const std::string& name) const override {
+        return "the store \"" + name + "\" in memory";
+    }
+
     std::map<std::string, std::string> texts;
+    std::map<std::string, std::string> damaged;
 };
 
 struct MemoryClipboard final : Clipboard {

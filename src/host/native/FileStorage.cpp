@@ -1,9 +1,7 @@
 #include "host/native/FileStorage.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "host/native/TemporaryFile.h"
+#include "runtime/files/SmallFile.h"
 #include "runtime/net/Url.h"
 
 namespace orvanta {
@@ -11,15 +9,19 @@ namespace orvanta {
 namespace {
 
 constexpr std::string_view draftExtension = ".draft";
+/// No name's own file ends so, since a name's dots are encoded.
+constexpr std::string_view damagedEnding = ".damaged.json";
+/// Far more than any store of the games holds.
+constexpr std::size_t largestText = 1 << 20;
 
 }  // namespace
 
 std::optional<std::string> FileStorage::read(const std::string& name) {
-    const std::ifstream file(pathOf(name), std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    try {
+        return readSmallFile(pathOf(name), largestText);
+    } catch (const FileError& error) {
+        throw StorageError(error.what());
+    }
 }
 
 bool FileStorage::write(const std::string& name, const std::string& text) {
@@ -33,8 +35,25 @@ bool FileStorage::write(const std::string& name, const std::string& text) {
     return draft && draft->replace(pathOf(name));
 }
 
-std::filesystem::path FileStorage::pathOf(const std::string& name) const {
-    return folder_ / (percentEncode(name, "-_") + ".json");
+bool FileStorage::setAside(const std::string& name) {
+    const std::filesystem::path damaged = pathOf(name, damagedEnding);
+    std::error_code error;
+    std::filesystem::rename(pathOf(name), damaged, error);
+    if (error && error != std::errc::no_such_file_or_directory) {
+        // A folder that was set aside before cannot be replaced in one step.
+        std::filesystem::remove_all(damaged, error);
+        std::filesystem::rename(pathOf(name), damaged, error);
+    }
+    // Another copy of the game may have set it aside first.
+    return !error || error == std::errc::no_such_file_or_directory;
+}
+
+std::string FileStorage::placeOf(const std::string& name) const {
+    return pathOf(name).string();
+}
+
+std::filesystem::path FileStorage::pathOf(const std::string& name, std::string_view ending) const {
+    return folder_ / (percentEncode(name, "-_") + std::string(ending));
 }
 
 }  // namespace orvanta

@@ -4,6 +4,7 @@
 #include "runtime/platform/Clipboard.h"
 #include "runtime/platform/Clock.h"
 #include "runtime/platform/Log.h"
+#include "runtime/text/Utf8.h"
 
 namespace orvanta {
 
@@ -23,15 +24,21 @@ public:
     void setText(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
 };
 
-/// Silent unless the environment variable ORVANTA_LOG is set.
+/// Silent unless the environment variable ORVANTA_LOG is set, to anything but "" and "0". A line
+/// stays one line, whatever a file or a setting put into it.
 class SdlLog final : public Log {
 public:
     void write(std::string_view line) override {
-        if (wanted_) SDL_Log("%.*s", static_cast<int>(line.size()), line.data());
+        if (wanted_) SDL_Log("%s", oneLine(line).c_str());
     }
 
 private:
-    bool wanted_ = SDL_getenv("ORVANTA_LOG") != nullptr;
+    static bool isWanted() {
+        const char* wanted = SDL_getenv("ORVANTA_LOG");
+        return wanted && *wanted != '\0' && std::string_view(wanted) != "0";
+    }
+
+    bool wanted_ = isWanted();
 };
 
 }  // namespace orvanta

@@ -1,6 +1,7 @@
 #include "host/web/WebServices.h"
 
 #include "runtime/assets/AssetError.h"
+#include "runtime/text/Utf8.h"
 
 namespace orvanta {
 namespace {
@@ -20,7 +21,7 @@ std::optional<std::string> resultOf(const PageObject& answer) {
 }  // namespace
 
 void WebLog::write(std::string_view line) {
-    PageObject::global("console").call<void>("debug", std::string(line));
+    PageObject::global("console").call<void>("debug", oneLine(line));
 }
 
 std::string WebAssets::read(const std::string& path) {
@@ -54,6 +55,14 @@ std::optional<std::string> WebStorage::read(const std::string& name) {
 
 bool WebStorage::write(const std::string& name, const std::string& text) {
     return storage_.call<bool>("write", name, text);
+}
+
+bool WebStorage::setAside(const std::string& name) {
+    return storage_.call<bool>("setAside", name);
+}
+
+std::string WebStorage::placeOf(const std::string& name) const {
+    return "the browser's local storage item " + storage_.call<std::string>("keyOf", name);
 }
 
 void WebScriptBridge::run(const std::string& script) {

@@ -34,6 +34,8 @@ class WebStorage final : public Storage {
 public:
     [[nodiscard]] std::optional<std::string> read(const std::string& name) override;
     bool write(const std::string& name, const std::string& text) override;
+    bool setAside(const std::string& name) override;
+    [[nodiscard]] std::string placeOf(const std::string& name) const override;
 
 private:
     PageObject storage_ = pageService("storage");

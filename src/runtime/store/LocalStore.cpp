@@ -7,15 +7,36 @@ namespace orvanta {
 
 using Json = nlohmann::json;
 
-LocalStore::LocalStore(Storage& storage, std::string name)
-    : storage_(storage), name_(std::move(name)) {
-    const Json stored = Json::parse(storage_.read(name_).value_or(""), nullptr, false);
-    if (!stored.is_object()) return;
+LocalStore::LocalStore(Storage& storage, Log& log, std::string name)
+    : storage_(storage), log_(log), name_(std::move(name)) {
+    readStored();
+}
+
+void LocalStore::readStored() {
+    std::optional<std::string> text;
+    try {
+        text = storage_.read(name_);
+    } catch (const StorageError& error) {
+        reportDamage(error.what());
+        return;
+    }
+    if (!text) return;
+    const Json stored = Json::parse(*text, nullptr, false);
+    if (!stored.is_object()) {
+        reportDamage("not a JSON object");
+        return;
+    }
     for (const auto& [key, value] : stored.get_ref<const Json::object_t&>()) {
         if (value.is_boolean()) values_[key] = value.get<bool>();
         if (value.is_number()) values_[key] = value.get<double>();
         if (value.is_string()) values_[key] = value.get<std::string>();
     }
+}
+
+void LocalStore::reportDamage(const std::string& reason) {
+    damaged_ = true;
+    log_.write(storage_.placeOf(name_) + " cannot be used (" + reason +
+               "), and is set aside before the next save");
 }
 
 std::optional<LocalStore::Value> LocalStore::get(std::string_view key) const {
@@ -35,6 +56,8 @@ void LocalStore::set(const std::string& key, Value value) {
 }
 
 bool LocalStore::save() {
+    if (damaged_ && !storage_.setAside(name_)) return false;
+    damaged_ = false;
     Json stored = Json::object();
     for (const auto& entry : values_) {
         std::visit([&](const auto& value) { stored[entry.first] = value; }, entry.second);

@@ -33,12 +33,52 @@ char32_t takeCharacter(std::string_view& text) {
     return code >= leastWith[extra] && isCharacter(code) ? code : replacement;
 }
 
+bool isControl(char32_t code) {
+    return code < 0x20 || (code >= 0x7F && code < 0xA0);
+}
+
+std::string inHex(unsigned value, int digits) {
+    constexpr std::string_view hexDigits = "0123456789ABCDEF";
+    std::string text;
+    while (digits-- > 0) text += hexDigits[value >> (4 * digits) & 0xFU];
+    return text;
+}
+
 }  // namespace
 
 std::u32string decodeUtf8(std::string_view text) {
     std::u32string decoded;
     while (!text.empty()) decoded += takeCharacter(text);
     return decoded;
+}
+
+std::string oneLine(std::string_view text) {
+    constexpr std::string_view replacementBytes = "\xEF\xBF\xBD";
+    std::string line;
+    while (!text.empty()) {
+        std::string_view rest = text;
+        const char32_t code = takeCharacter(rest);
+        const std::string_view bytes = text.substr(0, text.size() - rest.size());
+        if (code == replacement && bytes != replacementBytes) {
+            // Only the first byte is certainly astray: the next may begin a character.
+            line += "\\x" + inHex(static_cast<unsigned char>(text.front()), 2);
+            text.remove_prefix(1);
+            continue;
+        }
+        if (code == '\n') {
+            line += "\\n";
+        } else if (code == '\t') {
+            line += "\\t";
+        } else if (code == '\r') {
+            line += "\\r";
+        } else if (isControl(code)) {
+            line += code < 0x80 ? "\\x" + inHex(code, 2) : "\\u" + inHex(code, 4);
+        } else {
+            line += bytes;
+        }
+        text = rest;
+    }
+    return line;
 }
 
 std::string encodeUtf8(std::u32string_view text) {

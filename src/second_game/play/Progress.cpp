@@ -13,18 +13,23 @@ namespace {
 constexpr const char* storeName = "ulozenie";
 constexpr const char* levelKey = "ulozLevel";
 
+/// What is not a number counts as 1, and any other is brought into range.
+int storedLevel(const LocalStore& myObject) {
+    return static_cast<int>(
+        std::clamp<double>(myObject.number(levelKey).value_or(1), 1, levelCount));
+}
+
 }  // namespace
 
 void Progress::load() {
     if (unsaved_) return;
-    const LocalStore myObject(storage_, storeName);
-    const double stored = myObject.number(levelKey).value_or(1);
-    celkovyLevel_ = static_cast<int>(std::clamp<double>(stored, 1, levelCount));
+    celkovyLevel_ = storedLevel(LocalStore(storage_, log_, storeName));
 }
 
 void Progress::open(int level) {
-    celkovyLevel_ = std::clamp(level, celkovyLevel_, levelCount);
-    LocalStore myObject(storage_, storeName);
+    LocalStore myObject(storage_, log_, storeName);
+    // Another copy of the game may have opened more since this one read the store.
+    celkovyLevel_ = std::clamp(std::max(level, storedLevel(myObject)), celkovyLevel_, levelCount);
     myObject.set(levelKey, static_cast<double>(celkovyLevel_));
     unsaved_ = !myObject.save();
     if (unsaved_) log_.write("the progress could not be saved");

@@ -15,7 +15,8 @@ public:
 
     /// Reads the store. What is not a number counts as 1, and any other is brought into range.
     void load();
-    /// Opens the levels up to that one, and saves at once.
+    /// Opens the levels up to that one, and saves at once. What the store holds by then is never
+    /// lowered.
     void open(int level);
 
 private:

@@ -1,16 +1,18 @@
 #include "shell/settings/CommandLine.h"
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <ostream>
-#include <sstream>
+
+#include "runtime/files/SmallFile.h"
+#include "runtime/text/Utf8.h"
 
 namespace orvanta {
 
 namespace {
 
 constexpr int usageExitCode = 2;
+/// Far more than any settings file needs.
+constexpr std::size_t largestSettingsFile = 1 << 20;
 
 struct Flags {
     bool help = false;
@@ -32,12 +34,26 @@ Flags parseFlags(const std::vector<std::string>& arguments) {
     return flags;
 }
 
+/// None when there is no such file.
+std::optional<Settings> readSettingsIfThere(const std::string& path) {
+    std::optional<std::string> text;
+    try {
+        text = readSmallFile(path, largestSettingsFile);
+    } catch (const FileError& error) {
+        throw SettingsError(path + ": cannot be read (" + error.what() + ")");
+    }
+    if (!text) return std::nullopt;
+    try {
+        return parseSettings(*text);
+    } catch (const SettingsError& error) {
+        throw SettingsError(path + ": " + error.what());
+    }
+}
+
 /// A file that was asked for must exist; the default one need not.
 Settings findSettings(const Flags& flags) {
     if (flags.settingsFile) return readSettingsFile(*flags.settingsFile);
-    std::error_code ignored;
-    if (!std::filesystem::exists(defaultSettingsFile, ignored)) return {};
-    return readSettingsFile(std::string(defaultSettingsFile));
+    return readSettingsIfThere(std::string(defaultSettingsFile)).value_or(Settings{});
 }
 
 void printHelp(const Program& program, std::ostream& output) {
@@ -50,18 +66,9 @@ void printHelp(const Program& program, std::ostream& output) {
 }  // namespace
 
 Settings readSettingsFile(const std::string& path) {
-    std::error_code ignored;
-    const std::ifstream file(path, std::ios::binary);
-    if (!file || std::filesystem::is_directory(path, ignored)) {
-        throw SettingsError(path + ": cannot be read");
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    try {
-        return parseSettings(text.str());
-    } catch (const SettingsError& error) {
-        throw SettingsError(path + ": " + error.what());
-    }
+    std::optional<Settings> settings = readSettingsIfThere(path);
+    if (!settings) throw SettingsError(path + ": cannot be read (there is no such file)");
+    return *settings;
 }
 
 int runCommandLine(const Program& program, const std::vector<std::string>& arguments,
@@ -75,7 +82,7 @@ int runCommandLine(const Program& program, const std::vector<std::string>& argum
         }
         settings = findSettings(flags);
     } catch (const SettingsError& error) {
-        errors << program.name << ": " << error.what() << '\n';
+        errors << program.name << ": " << oneLine(error.what()) << '\n';
         return usageExitCode;
     }
     return program.run(settings);

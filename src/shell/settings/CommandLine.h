@@ -19,11 +19,12 @@ struct Program {
     std::function<int(const Settings&)> run;
 };
 
-/// Throws `SettingsError`, which names the file.
+/// Reads only a regular file of at most 1 MiB. Throws `SettingsError`, which names the file.
 Settings readSettingsFile(const std::string& path);
 
 /// Reads the arguments (without the program's name) and the settings file, then runs the program.
-/// A fault in either gives one line on `errors` and the exit code 2.
+/// A fault in either gives one line on `errors`, with control characters and malformed UTF-8
+/// escaped, and the exit code 2.
 int runCommandLine(const Program& program, const std::vector<std::string>& arguments,
                    std::ostream& output, std::ostream& errors);
 

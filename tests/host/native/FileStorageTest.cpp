@@ -1,6 +1,8 @@
 #include "host/native/FileStorage.h"
 
-#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <gmock/gmock.h>
 
 #include "support/Shell.h"
 
@@ -53,9 +55,69 @@ TEST(FileStorage, AFailedWriteSaysSoAndLeavesNothingBehind) {
     fs::create_directory(folder.path / "game.json");
     FileStorage storage(folder.path);
     EXPECT_FALSE(storage.write("game", "text"));
-    EXPECT_EQ(storage.read("game").value_or(""), "");
+    EXPECT_THROW((void)storage.read("game"), StorageError) << "the folder stays";
     EXPECT_EQ(entriesIn(folder.path), 1);
     EXPECT_FALSE(FileStorage("/dev/null/folder").write("game", "text"));
+}
+
+TEST(FileStorage, ReadsOnlyARegularFileOfSaneSizeAndNeverWaitsForOne) {
+    const ScratchFolder folder;
+    const fs::path store = folder.path / "game.json";
+    const auto reads = [&] {
+        try {
+            return FileStorage(folder.path).read("game").value_or("(none)");
+        } catch (const StorageError& error) {
+            return "refused: " + std::string(error.what());
+        }
+    };
+    const auto fileOfSize = [&](std::uintmax_t size) {
+        std::ofstream(store) << "";
+        fs::resize_file(store, size);
+    };
+    const struct {
+        std::function<void()> make;
+        const char* read;
+    } cases[] = {
+        {[&] { ::mkfifo(store.c_str(), 0600); }, "refused: not a regular file"},
+        {[&] { fs::create_symlink("/dev/zero", store); }, "refused: not a regular file"},
+        {[&] { fs::create_directory(store); }, "refused: not a regular file"},
+        {[&] { fileOfSize((1 << 20) + 1); }, "refused: larger than 1048576 bytes"},
+        {[&] { fileOfSize(1 << 20); }, nullptr},
+        {[&] { fs::create_symlink(folder.path / "nowhere", store); }, "(none)"},
+        {[&] { fs::create_symlink(folder.path / "text", store); }, "linked"},
+    };
+    std::ofstream(folder.path / "text") << "linked";
+    for (const auto& example : cases) {
+        fs::remove_all(store);
+        example.make();
+        if (example.read) {
+            EXPECT_EQ(reads(), example.read);
+        } else {
+            EXPECT_EQ(reads(), std::string(1 << 20, '\0'));
+        }
+    }
+}
+
+TEST(FileStorage, SetsADamagedFileAsideInItsFolderAndKeepsTheLatestOnly) {
+    const ScratchFolder folder;
+    FileStorage storage(folder.path);
+    EXPECT_TRUE(storage.setAside("game")) << "there is nothing to set aside";
+    EXPECT_THAT(storage.placeOf("game"), testing::EndsWith("/game.json"));
+
+    for (const std::string damage : {R"({"level":12)", "[3]"}) {
+        std::ofstream(folder.path / "game.json") << damage;
+        EXPECT_TRUE(storage.setAside("game"));
+        EXPECT_FALSE(storage.read("game"));
+        EXPECT_EQ(contentsOf(folder.path / "game.damaged.json"), damage);
+    }
+    fs::create_directory(folder.path / "game.json");
+    EXPECT_TRUE(storage.setAside("game"));
+    EXPECT_TRUE(fs::is_directory(folder.path / "game.damaged.json"));
+    std::ofstream(folder.path / "game.json") << "[4]";
+    EXPECT_TRUE(storage.setAside("game"));
+    EXPECT_TRUE(storage.write("game", "text"));
+    EXPECT_EQ(contentsOf(folder.path / "game.damaged.json"), "[4]");
+    EXPECT_EQ(entriesIn(folder.path), 2);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "shell/settings/CommandLine.h"
 
+#include <sys/stat.h>
+
 #include <gmock/gmock.h>
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "support/Shell.h"
@@ -60,6 +63,11 @@ TEST(CommandLine, AFaultGivesOneLineThatNamesItAndExitCodeTwo) {
         {{"--settings", file}, R"({"storePage": 5})", "\"storePage\" must be a string"},
         {{"--settings", file}, R"({"cheatKey": "F12"})", "one letter or digit"},
         {{"--settings", file}, R"({"store\nPage": ""})", R"(unknown key "store\nPage")"},
+        {{"--x\ny"}, "", R"(unknown argument --x\ny )"},
+        {{"--settings", "a\nb\x1B[2J"}, "", R"(a\nb\x1B[2J: cannot be read)"},
+        {{"--settings", file},
+         "{\"storePage\": \"\xFF\"}",
+         R"(ill-formed UTF-8 byte; last read: '"\xFF')"},
     };
     for (const auto& fault : faults) {
         std::ofstream(file) << fault.content;
@@ -70,6 +78,34 @@ TEST(CommandLine, AFaultGivesOneLineThatNamesItAndExitCodeTwo) {
         EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
         EXPECT_FALSE(launch.settings);
     }
+}
+
+TEST(CommandLine, ReadsOnlyARegularFileOfSaneSizeAndNeverWaitsForOne) {
+    const ScratchFolder folder;
+    const std::filesystem::path file = folder.path / "settings.json";
+    const struct {
+        std::function<void()> make;
+        const char* named;
+    } faults[] = {
+        {[&] { ::mkfifo(file.c_str(), 0600); },
+         "settings.json: cannot be read (not a regular file)"},
+        {[&] { std::filesystem::create_symlink("/dev/zero", file); }, "(not a regular file)"},
+        {[&] { std::ofstream(file) << "{}" << std::string(1 << 20, ' '); },
+         "(larger than 1048576 bytes)"},
+    };
+    const std::filesystem::path start = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path);
+    for (const auto& fault : faults) {
+        std::filesystem::remove(file);
+        fault.make();
+        for (const auto& arguments : {std::vector<std::string>{"--settings", file}, {}}) {
+            const Launch launch(arguments);
+            EXPECT_EQ(launch.exitCode, 2);
+            EXPECT_THAT(launch.errors.str(), HasSubstr(fault.named));
+            EXPECT_FALSE(launch.settings);
+        }
+    }
+    std::filesystem::current_path(start);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "gamecore/Orvanta.h"
 #include "host/web/RunWeb.h"
 #include "runtime/Runtime.h"
+#include "runtime/store/LocalStore.h"
 #include "shell/AppRoot.h"
 #include "shell/RailwayApp.h"
 
@@ -56,6 +57,11 @@ public:
         const auto text = runtime_.platform.storage.read(name);
         return text ? val(*text) : val::null();
     }
+    bool saveInStore(std::string name, std::string key, double value) {
+        LocalStore store(runtime_.platform.storage, runtime_.platform.log, name);
+        store.set(key, value);
+        return store.save();
+    }
 
     void post(std::string url, val fields) {
         network_.gotoURL(url, fromPage(fields).get<FormFields>());
@@ -81,6 +87,7 @@ EMSCRIPTEN_BINDINGS(probe) {
         .function("restoreVars", &Probe::restoreVars)
         .function("writeStore", &Probe::writeStore)
         .function("readStore", &Probe::readStore)
+        .function("saveInStore", &Probe::saveInStore)
         .function("post", &Probe::post)
         .function("loadFile", &Probe::loadFile);
 }

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "autoplay/battle/BattlePlayer.h"
 #include "autoplay/railway/LevelPlay.h"
 #include "autoplay/railway/Records.h"
@@ -15,7 +17,8 @@ constexpr const char* usage =
 struct Order {
     bool secondGame = false;
     int level = 0;
-    SpeedLevel speed = SpeedLevel::slow;
+    /// "slow" when there is none.
+    std::optional<SpeedLevel> speed;
     HeadlessOptions host;
 };
 
@@ -36,12 +39,13 @@ Order readOrder(Arguments& arguments) {
         }
     }
     if (order.level == 0) throw UsageError("--level is missing");
+    if (order.secondGame && order.speed) throw UsageError("the second game has no --speed");
     return order;
 }
 
 /// Prints the script, and answers whether the level was cleared.
 bool playRailway(const Order& order) {
-    LevelPlay play({recordAt(order.level), order.speed, order.host});
+    LevelPlay play({recordAt(order.level), order.speed.value_or(SpeedLevel::slow), order.host});
     play.playOut();
     const std::string account = play.account();
     play.awaitVerdict();

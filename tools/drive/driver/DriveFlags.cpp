@@ -12,6 +12,7 @@ DriveFlags DriveFlags::parse(Arguments& arguments) {
             flags.host.outputSize = arguments.size();
         } else if (flag == "--store") {
             flags.host.storeFolder = arguments.next();
+            if (flags.host.storeFolder->empty()) throw UsageError("--store needs a folder");
         } else if (flag == "--settings") {
             flags.settingsFile = arguments.next();
         } else if (flag == "--second-game") {

@@ -36,13 +36,15 @@ struct OneTextStorage final : Storage {
         return text;
     }
     bool write(const std::string& /*name*/, const std::string& /*text*/) override { return true; }
+    bool setAside(const std::string& /*name*/) override { return true; }
+    [[nodiscard]] std::string placeOf(const std::string& name) const override { return name; }
     std::string text;
 };
 
 void readStore(std::string_view bytes) {
     OneTextStorage storage(bytes);
-    LocalStore(storage, "any").save();
     Recorder log;
+    LocalStore(storage, log, "any").save();
     battle::Progress progress(storage, log);
     progress.load();
     progress.open(progress.celkovyLevel() + 1);

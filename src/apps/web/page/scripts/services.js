@@ -51,7 +51,9 @@ const loader = {
 
 // Where storage is refused, every store reads as empty and every write reports its failure.
 const storageKey = (name) => `orvanta/${name}`;
+const damagedKey = (name) => `orvanta-damaged/${name}`;
 const storage = {
+  keyOf: storageKey,
   read: (name) => attempt(() => localStorage.getItem(storageKey(name)), () => null),
   write(name, text) {
     const write = () => {
@@ -59,6 +61,15 @@ const storage = {
       return true;
     };
     return attempt(write, () => false);
+  },
+  setAside(name) {
+    const setAside = () => {
+      const text = localStorage.getItem(storageKey(name));
+      if (text !== null) localStorage.setItem(damagedKey(name), text);
+      localStorage.removeItem(storageKey(name));
+      return true;
+    };
+    return attempt(setAside, () => false);
   },
 };
 
