@@ -38,8 +38,9 @@ struct MemoryStorage final : Storage {
         return true;
     }
 
+    /// Nobody can look into a store that ends with the run, so what is set aside is dropped.
     bool setAside(const std::string& name) override {
-        if (auto text = texts.extract(name)) damaged[name] = std::move(text.mapped());
+        texts.erase(name);
         return true;
     }
 
@@ -48,7 +49,6 @@ struct MemoryStorage final : Storage {
     }
 
     std::map<std::string, std::string> texts;
-    std::map<std::string, std::string> damaged;
 };
 
 struct MemoryClipboard final : Clipboard {
