@@ -23,7 +23,16 @@ stop() {
 
 median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
 peak_mib() { awk '/^VmHWM/ { printf "%d", $2 / 1024 }' "/proc/$pid/status"; }
+resident_mib() { awk '/^VmRSS/ { printf "%d", $2 / 1024 }' "/proc/$pid/status"; }
 busy_nanoseconds() { awk '{ sum += $1 } END { printf "%.0f", sum }' /proc/"$pid"/task/*/schedstat; }
+
+# busy_percent SECONDS: the processor use over that long, in percent of a core
+busy_percent() {
+    local before
+    before=$(busy_nanoseconds)
+    sleep "$1"
+    awk "BEGIN { printf \"%.0f\", ($(busy_nanoseconds) - $before) / ($1 * 1e7) }"
+}
 
 # click X Y: in the units of the stage, which the first window shows half as large again
 click() {
@@ -45,6 +54,35 @@ sleep 2
 before=$(busy_nanoseconds)
 sleep 10
 awk "BEGIN { printf \"still screen with music: %.2f%% of a core (budget: 2%%)\n\", ($(busy_nanoseconds) - $before) / 1e8 }"
+
+# The first level: the speed choice and the pause lie still over the blurred map. Its first trains
+# meet only after ten seconds of play.
+click 500 140
+click 125 146
+sleep 1
+choice=$(busy_percent 5)
+click 200 330
+play=$(busy_percent 5)
+xdotool key Escape
+sleep 1
+paused=$(busy_percent 5)
+echo "processor use in the first level: $play% of a core in play, $choice% on the speed choice," \
+    "$paused% paused (budget: half of play)"
+
+# A window manager sends dozens of sizes while a window is resized.
+before=$(resident_mib)
+for step in {1..100}; do
+    xdotool windowsize "$window" $((700 + step * 7)) $((500 + step * 5))
+    sleep 0.03
+done
+xdotool windowsize "$window" 1080 840
+sleep 1
+echo "memory in the first level: $before MiB, and $(resident_mib) MiB after 100 window sizes" \
+    "(budget: 40 more)"
+xdotool key Escape
+sleep 0.5
+click 650 21
+sleep 1
 
 # Every level in turn: the rubber, a post-it, a speed, and out through the panel.
 for cell in {0..28}; do

@@ -25,6 +25,18 @@ SDL_Color premultiplied(Colour colour) {
     return {scaled(colour.red()), scaled(colour.green()), scaled(colour.blue()), scaled(255)};
 }
 
+std::shared_ptr<SDL_Renderer> makeRenderer(SDL_Window& window) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_Renderer* renderer = SDL_CreateRenderer(
+        &window, -1,
+        SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) throw SdlError("the display has no OpenGL");
+    keepLibrariesForLeakCheck();
+    SDL_SetRenderDrawBlendMode(renderer, premultipliedMode(Blend::over));
+    return {renderer, SdlDeleter()};
+}
+
 SDL_FPoint toSdl(Vec2 point) {
     return {static_cast<float>(point.x), static_cast<float>(point.y)};
 }
@@ -34,18 +46,23 @@ SDL_FPoint toSdl(Vec2 point) {
 /// One texture on the device.
 class SdlRenderer::Sheet {
 public:
+    /// A target needs a release, and other sheets none.
     Sheet(const std::shared_ptr<SDL_Renderer>& renderer, int width, int height,
-          SDL_TextureAccess access)
+          SDL_TextureAccess access, std::optional<FramebufferRelease> release = std::nullopt)
         : texture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, access, width, height)),
           size{1.0 * width, 1.0 * height},
-          renderer_(renderer) {
+          renderer_(renderer),
+          release_(release) {
         if (!texture) throw SdlError("a texture cannot be made");
     }
     Sheet(const Sheet&) = delete;
     Sheet& operator=(const Sheet&) = delete;
     // A renderer takes its textures with it.
     ~Sheet() {
-        if (!lost()) SDL_DestroyTexture(texture);
+        const auto renderer = renderer_.lock();
+        if (!renderer) return;
+        if (release_) (*release_)(*renderer, *texture);
+        SDL_DestroyTexture(texture);
     }
 
     [[nodiscard]] bool lost() const { return renderer_.expired(); }
@@ -59,6 +76,7 @@ public:
 
 private:
     std::weak_ptr<SDL_Renderer> renderer_;
+    std::optional<FramebufferRelease> release_;
 };
 
 /// A sheet, or a part of a shared one.
@@ -74,17 +92,8 @@ public:
     const SDL_Rect area;
 };
 
-SdlRenderer::SdlRenderer(SDL_Window& window) {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    SDL_Renderer* renderer = SDL_CreateRenderer(
-        &window, -1,
-        SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) throw SdlError("the display has no OpenGL");
-    renderer_.reset(renderer, SdlDeleter());
-    keepLibrariesForLeakCheck();
-    SDL_SetRenderDrawBlendMode(renderer, premultipliedMode(Blend::over));
-}
+SdlRenderer::SdlRenderer(SDL_Window& window)
+    : renderer_(makeRenderer(window)), framebufferRelease_(*renderer_) {}
 
 SdlRenderer::~SdlRenderer() = default;
 
@@ -167,8 +176,11 @@ std::unique_ptr<SdlRenderer::Region> SdlRenderer::roomOnPage(int width, int heig
 
 std::unique_ptr<SdlRenderer::Region> SdlRenderer::ownSheet(int width, int height,
                                                            SDL_TextureAccess access) {
-    return std::make_unique<Region>(std::make_shared<Sheet>(renderer_, width, height, access),
-                                    SDL_Rect{0, 0, width, height});
+    auto release =
+        access == SDL_TEXTUREACCESS_TARGET ? std::optional(framebufferRelease_) : std::nullopt;
+    return std::make_unique<Region>(
+        std::make_shared<Sheet>(renderer_, width, height, access, release),
+        SDL_Rect{0, 0, width, height});
 }
 
 void SdlRenderer::drawStage(Stage& stage) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "host/sdl/FramebufferRelease.h"
 #include "host/sdl/Sdl.h"
 #include "host/sdl/ShelfPacker.h"
 #include "runtime/render/Renderer.h"
@@ -60,6 +61,7 @@ private:
     void submit(Batch batch, const Rect& uv, const Matrix& quad, SDL_Color colour);
 
     std::shared_ptr<SDL_Renderer> renderer_;
+    FramebufferRelease framebufferRelease_;
     std::vector<Page> pages_;
     std::vector<SDL_Texture*> outerTargets_;
     std::optional<Batch> batch_;
