@@ -53,6 +53,35 @@ TEST_F(Display, OnlyAChangeThatCanBeSeenAsksForANewFrame) {
     EXPECT_NE(stage.revision(), before);
 }
 
+// Each new frame under a blur costs a whole blur, which hides such fine steps anyway.
+TEST_F(Display, WhatMovesUnderABlurIsShownFifteenTimesASecondAndComesToRest) {
+    auto& map = stage.addNew();
+    Shape& moving = addBox(map, {0, 0, 5, 5});
+    const auto step = [&] { moving.setX(moving.position().x + 1); };
+    const auto framesInASecond = [&] {
+        int frames = 0;
+        for (int tick = 0; tick < 60; ++tick) {
+            const auto before = stage.revision();
+            step();
+            host.tick(tick % 3 == 0 ? 16 : 17);
+            if (stage.revision() != before) ++frames;
+        }
+        return frames;
+    };
+    EXPECT_EQ(framesInASecond(), 60);
+    map.setBlur(Vec2{8, 8});
+    framesInASecond();
+    EXPECT_EQ(framesInASecond(), 15);
+
+    for (auto shown = stage.revision(); stage.revision() == shown; host.tick(16)) step();
+    const auto shown = stage.revision();
+    step();
+    host.tick(16);
+    EXPECT_EQ(stage.revision(), shown);
+    host.tick(16, 4);
+    EXPECT_NE(stage.revision(), shown);
+}
+
 TEST_F(Display, FrameScriptsRunOnEntryAndOneAfterTheOther) {
     auto& clip = stage.addNew<Clip>(4);
     clip.setFrameScript(1, [&] {

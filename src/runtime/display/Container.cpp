@@ -86,6 +86,22 @@ void Container::setBlur(std::optional<Vec2> size) {
     invalidate();
 }
 
+bool Container::passHeldChange(double now) {
+    if (!blur_ || !blur_->waiting()) return false;
+    if (!blur_->releaseChange(now)) return true;
+    invalidate();
+    return false;
+}
+
+bool Container::holdChange() {
+    Stage* root = blur_ ? stage() : nullptr;
+    if (!root) return false;
+    const bool waited = blur_->waiting();
+    if (!blur_->holdChange(root->time())) return false;
+    if (!waited) root->awaitHeldChange(*this);
+    return true;
+}
+
 bool Container::requestPictures() {
     bool atHand = true;
     for (const auto& child : children_) {

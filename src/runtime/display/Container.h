@@ -51,9 +51,13 @@ public:
     /// for each size of the output.
     void flatten(const Rect& area);
 
-    /// A box blur of that width and height in stage units, or none.
+    /// A box blur of that width and height in stage units, or none. What changes under a blur is
+    /// shown only as often as `BlurFilter` lets it.
     void setBlur(std::optional<Vec2> size);
     [[nodiscard]] bool blurred() const { return blur_ != nullptr; }
+    /// Shows a change that the blur held back, once it is due at `now`, in seconds of the stage's
+    /// ticks. Answers whether it still waits.
+    bool passHeldChange(double now);
 
     bool requestPictures() override;
 
@@ -62,6 +66,7 @@ protected:
     [[nodiscard]] std::optional<Rect> contentBounds(const Matrix& transform) const override;
     [[nodiscard]] DisplayObject* pickContent(Vec2 point) override;
     void paintContent(const Painter& painter) override;
+    bool holdChange() override;
 
 private:
     void paintChildren(const Painter& painter);

@@ -124,6 +124,7 @@ void DisplayObject::paint(const Painter& parentPainter) {
 
 void DisplayObject::invalidate() {
     for (DisplayObject* object = this; object; object = object->parent_) {
+        if (object != this && object->holdChange()) return;
         ++object->revision_;
         if (!object->shown()) break;
     }

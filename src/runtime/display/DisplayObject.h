@@ -96,6 +96,8 @@ protected:
     virtual void collectAnimated(std::vector<std::shared_ptr<Clip>>& /*clips*/) {}
 
     void invalidate();
+    /// Whether a change below this object stops here for now. The object then passes it on later.
+    virtual bool holdChange() { return false; }
 
     /// Stores a value and, if it is a new one, invalidates. Answers whether it was new.
     template <class T>

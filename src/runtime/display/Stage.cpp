@@ -26,12 +26,22 @@ void Stage::setFocus(DisplayObject* object) {
 }
 
 void Stage::tick(double seconds) {
+    time_ += seconds;
     // Gathered first, because frame scripts change the tree.
     std::vector<std::shared_ptr<Clip>> clips;
     collectAnimated(clips);
     for (const auto& clip : clips) clip->advance(seconds);
     if (const auto field = focusedField()) field->advance(seconds);
     notify(Event(events::tick.name));
+
+    for (const auto& holder : std::exchange(holders_, {})) {
+        const auto container = holder.lock();
+        if (container && container->passHeldChange(time_)) holders_.push_back(holder);
+    }
+}
+
+void Stage::awaitHeldChange(Container& holder) {
+    holders_.push_back(std::static_pointer_cast<Container>(holder.shared_from_this()));
 }
 
 void Stage::render(Renderer& renderer) {

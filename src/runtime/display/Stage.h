@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "runtime/display/Container.h"
 #include "runtime/display/ContextMenu.h"
@@ -36,8 +37,12 @@ public:
     [[nodiscard]] const std::optional<ContextMenu>& contextMenu() const { return contextMenu_; }
     void setContextMenu(ContextMenu menu) { contextMenu_ = std::move(menu); }
 
-    /// Plays the clips on, then sends `events::tick`.
+    /// The seconds that its ticks have added up to.
+    [[nodiscard]] double time() const { return time_; }
+    /// Plays the clips on, then sends `events::tick`, then shows the changes that are due.
     void tick(double seconds);
+    /// The container is asked at the end of each tick to show the change that it held back.
+    void awaitHeldChange(Container& holder);
     void render(Renderer& renderer);
 
 private:
@@ -46,6 +51,8 @@ private:
     Vec2 pointerPosition_;
     std::weak_ptr<DisplayObject> focus_;
     std::optional<ContextMenu> contextMenu_;
+    double time_ = 0;
+    std::vector<std::weak_ptr<Container>> holders_;
 };
 
 }  // namespace orvanta
