@@ -20,7 +20,8 @@ public:
     explicit LogUsageTracker(Log& log) : log_(log) {}
 
     void reportStart(const std::string& trackingId) override {
-        log_.write("game started, tracking id \"" + trackingId + '"');
+        log_.write(trackingId.empty() ? "game started, no tracking id"
+                                      : "game started, tracking id \"" + trackingId + '"');
     }
 
 private:

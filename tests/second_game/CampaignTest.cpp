@@ -5,7 +5,9 @@ namespace orvanta::battle {
 namespace {
 
 using testing::Contains;
+using testing::HasSubstr;
 using testing::IsSupersetOf;
+using testing::Not;
 
 TEST(BattleCampaign, IsWonByPointerAloneAndItsScriptReplays) {
     HeadlessHost host(battleApp());
@@ -77,10 +79,12 @@ TEST(BattleCampaign, ADamagedStoreIsLoggedAndKeptAsideWhenTheFirstWinIsSaved) {
     EXPECT_EQ(run.screen.progress().celkovyLevel(), 1);
     EXPECT_THAT(run.host.takeRecording().log,
                 Contains(store.string() + " cannot be used (not a JSON object), and is set aside "
-                                          "before the next save"));
+                                          "before the next save")
+                    .Times(1));
     run.player.drag(0, 1);
     run.player.wait(10);
     ASSERT_TRUE(run.state.win);
+    EXPECT_THAT(run.host.takeRecording().log, Not(Contains(HasSubstr("cannot be used"))));
     EXPECT_EQ(contentsOf(store), R"({"ulozLevel":2.0})");
     EXPECT_EQ(contentsOf(run.store.path / "ulozenie.damaged.json"), R"({"ulozLevel":12)");
 }

@@ -4,7 +4,6 @@ namespace orvanta::battle {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::IsEmpty;
 
 BattleSettings publisher() {
@@ -22,10 +21,21 @@ std::vector<std::string> linksOpened(BattleRun& run) {
 }
 
 TEST(BattleMenus, TheStartIsReportedToTheLogAlone) {
-    BattleRun run("1", publisher());
-    const Recording recording = run.host.takeRecording();
-    EXPECT_THAT(recording.log, ElementsAre(HasSubstr("id-7")));
-    EXPECT_TRUE(recording.links.empty());
+    const struct {
+        std::string trackingId;
+        const char* line;
+    } starts[] = {
+        {"id-7", R"(game started, tracking id "id-7")"},
+        {"", "game started, no tracking id"},
+    };
+    for (const auto& start : starts) {
+        BattleSettings settings = publisher();
+        settings.trackingId = start.trackingId;
+        BattleRun run("1", settings);
+        const Recording recording = run.host.takeRecording();
+        EXPECT_THAT(recording.log, ElementsAre(start.line));
+        EXPECT_TRUE(recording.links.empty());
+    }
 }
 
 TEST(BattleMenus, TheOpeningRunsOnToTheMenuAndEachLinkOpensItsPage) {

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string_view>
 
 #include "trackart/TrackDrawing.h"
 #include "trackmodel/BlockData.h"
@@ -21,8 +22,13 @@ bool update(const std::filesystem::path& file, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    constexpr const char* usage = "usage: orvanta-trackart FOLDER\n";
+    if (argc == 2 && std::string_view(argv[1]) == "--help") {
+        std::cout << usage;
+        return 0;
+    }
     if (argc != 2 || argv[1][0] == '-') {
-        std::cerr << "usage: orvanta-trackart FOLDER\n";
+        std::cerr << usage;
         return 2;
     }
     const std::filesystem::path folder = argv[1];

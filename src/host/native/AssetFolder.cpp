@@ -1,18 +1,28 @@
 #include "host/native/AssetFolder.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "runtime/assets/AssetError.h"
 
 namespace orvanta {
 
-AssetFolder::AssetFolder() {
-    const auto prefix = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-    const auto installed = prefix / "share/orvanta/assets";
-    folder_ = std::filesystem::is_directory(installed) ? installed : prefix / "assets";
+AssetFolder::AssetFolder()
+    : AssetFolder(std::filesystem::read_symlink("/proc/self/exe").parent_path()) {}
+
+AssetFolder::AssetFolder(const std::filesystem::path& programFolder)
+    : places_{programFolder.parent_path() / "share/orvanta/assets",
+              programFolder.parent_path() / "assets"} {
+    const auto found = std::ranges::find_if(
+        places_, [](const auto& place) { return std::filesystem::is_directory(place); });
+    if (found != places_.end()) folder_ = *found;
 }
 
 std::string AssetFolder::read(const std::string& path) {
+    if (folder_.empty()) {
+        throw AssetError("the asset " + path + " is missing: neither " + places_[0].string() +
+                         " nor " + places_[1].string() + " is a folder");
+    }
     const auto file = folder_ / path;
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);

@@ -12,6 +12,13 @@ LocalStore::LocalStore(Storage& storage, Log& log, std::string name)
     readStored();
 }
 
+void LocalStore::reload() {
+    values_.clear();
+    damaged_ = false;
+    readStored();
+    if (!damaged_) damageLogged_ = false;
+}
+
 void LocalStore::readStored() {
     std::optional<std::string> text;
     try {
@@ -35,6 +42,7 @@ void LocalStore::readStored() {
 
 void LocalStore::reportDamage(const std::string& reason) {
     damaged_ = true;
+    if (std::exchange(damageLogged_, true)) return;
     log_.write(storage_.placeOf(name_) + " cannot be used (" + reason +
                "), and is set aside before the next save");
 }
@@ -57,7 +65,7 @@ void LocalStore::set(const std::string& key, Value value) {
 
 bool LocalStore::save() {
     if (damaged_ && !storage_.setAside(name_)) return false;
-    damaged_ = false;
+    damaged_ = damageLogged_ = false;
     Json stored = Json::object();
     for (const auto& entry : values_) {
         std::visit([&](const auto& value) { stored[entry.first] = value; }, entry.second);

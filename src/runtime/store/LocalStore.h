@@ -18,7 +18,12 @@ class LocalStore {
 public:
     using Value = std::variant<bool, double, std::string>;
 
+    /// Reads the store.
     LocalStore(Storage& storage, Log& log, std::string name);
+
+    /// Reads the store again, in place of the values held. The log names damage once for as long
+    /// as it lasts, that is until a save sets it aside or the store is found sound.
+    void reload();
 
     [[nodiscard]] std::optional<Value> get(std::string_view key) const;
     /// None when the value is absent or not a number.
@@ -38,6 +43,8 @@ private:
     std::map<std::string, Value, std::less<>> values_;
     /// There is a text that was not read, which a save would lose.
     bool damaged_ = false;
+    /// The log has named the damage.
+    bool damageLogged_ = false;
 };
 
 }  // namespace orvanta

@@ -23,16 +23,25 @@ int storedLevel(const LocalStore& myObject) {
 
 void Progress::load() {
     if (unsaved_) return;
-    celkovyLevel_ = storedLevel(LocalStore(storage_, log_, storeName));
+    celkovyLevel_ = storedLevel(readStore());
 }
 
 void Progress::open(int level) {
-    LocalStore myObject(storage_, log_, storeName);
+    LocalStore& myObject = readStore();
     // Another copy of the game may have opened more since this one read the store.
     celkovyLevel_ = std::clamp(std::max(level, storedLevel(myObject)), celkovyLevel_, levelCount);
     myObject.set(levelKey, static_cast<double>(celkovyLevel_));
     unsaved_ = !myObject.save();
     if (unsaved_) log_.write("the progress could not be saved");
+}
+
+LocalStore& Progress::readStore() {
+    if (myObject_) {
+        myObject_->reload();
+    } else {
+        myObject_.emplace(storage_, log_, storeName);
+    }
+    return *myObject_;
 }
 
 }  // namespace orvanta::battle

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "runtime/platform/Log.h"
-#include "runtime/platform/Storage.h"
+#include <optional>
+
+#include "runtime/store/LocalStore.h"
 
 namespace orvanta::battle {
 
@@ -20,8 +21,13 @@ public:
     void open(int level);
 
 private:
+    /// Reads the store anew, since another copy of the game may have written it.
+    LocalStore& readStore();
+
     Storage& storage_;
     Log& log_;
+    /// One for the run, so that the log names its damage once.
+    std::optional<LocalStore> myObject_;
     int celkovyLevel_ = 1;
     /// The store has refused a write, so it knows less than this does.
     bool unsaved_ = false;

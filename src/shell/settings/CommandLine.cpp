@@ -25,7 +25,9 @@ Flags parseFlags(const std::vector<std::string>& arguments) {
         if (*argument == "--help") {
             flags.help = true;
         } else if (*argument == "--settings") {
-            if (++argument == arguments.end()) throw SettingsError("--settings needs a file");
+            if (++argument == arguments.end() || argument->empty()) {
+                throw SettingsError("--settings needs a file");
+            }
             flags.settingsFile = *argument;
         } else {
             throw SettingsError("unknown argument " + *argument + " (try --help)");

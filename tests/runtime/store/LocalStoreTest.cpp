@@ -92,6 +92,8 @@ TEST(LocalStore, ADamagedStoreIsNamedInTheLogAndSetAsideBeforeTheFirstWrite) {
         ASSERT_THAT(log.lines, ElementsAre(HasSubstr("/stores/game cannot be used ")));
         EXPECT_THAT(log.lines[0], HasSubstr(damage.reason));
         EXPECT_EQ(storage.text, damage.text) << "a read changes nothing";
+        store.reload();
+        EXPECT_EQ(log.lines.size(), 1U) << "the same damage is named once";
 
         store.set("level", 2.0);
         ASSERT_TRUE(store.save());
@@ -100,6 +102,11 @@ TEST(LocalStore, ADamagedStoreIsNamedInTheLogAndSetAsideBeforeTheFirstWrite) {
         storage.setAsideText = "kept";
         ASSERT_TRUE(store.save());
         EXPECT_EQ(storage.setAsideText, "kept") << "only what was read damaged is set aside";
+
+        storage.text = damage.text;
+        storage.unreadable = damage.unreadable;
+        store.reload();
+        EXPECT_EQ(log.lines.size(), 2U) << "damage that comes back after it was set aside";
     }
 }
 

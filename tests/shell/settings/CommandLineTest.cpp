@@ -55,6 +55,7 @@ TEST(CommandLine, AFaultGivesOneLineThatNamesItAndExitCodeTwo) {
     } faults[] = {
         {{"--loud"}, "", "--loud"},
         {{"--settings"}, "", "--settings needs a file"},
+        {{"--settings", ""}, "", "--settings needs a file"},
         {{"--settings", file + "x"}, "", "bad.jsonx: cannot be read"},
         {{"--settings", folder.path}, "", "cannot be read"},
         {{"--settings", file}, "", "bad.json: malformed JSON"},

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,11 +22,17 @@ constexpr const char* usage = R"(usage:
 The environment variable ORVANTA_BAKE_CACHE overrides CACHE_FOLDER.
 )";
 
-void writePreview(const Arguments& arguments) {
-    const double zoom = arguments.size() > 2 ? parseNumber(arguments[2]) : 2;
-    const int frame = arguments.size() > 3 ? static_cast<int>(parseNumber(arguments[3])) : 1;
-    const Bitmap bitmap = preview(arguments[0], zoom, frame);
-    const std::string& file = arguments[1];
+/// None if the word is no number.
+std::optional<double> numberIn(const std::string& word) {
+    try {
+        return parseNumber(word);
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+}
+
+void writePreview(const std::string& drawing, const std::string& file, double zoom, int frame) {
+    const Bitmap bitmap = preview(drawing, zoom, frame);
     if (cairo_surface_write_to_png(bitmap.surface(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
         throw std::runtime_error("cannot write " + file);
     }
@@ -33,7 +41,10 @@ void writePreview(const Arguments& arguments) {
 /// False if the arguments make no command.
 bool run(const std::string& command, const Arguments& arguments) {
     if (command == "--preview" && arguments.size() >= 2 && arguments.size() <= 4) {
-        writePreview(arguments);
+        const auto zoom = arguments.size() > 2 ? numberIn(arguments[2]) : 2;
+        const auto frame = arguments.size() > 3 ? numberIn(arguments[3]) : 1;
+        if (!zoom || !frame) return false;
+        writePreview(arguments[0], arguments[1], *zoom, static_cast<int>(*frame));
     } else if (command == "--picture" && arguments.size() == 5) {
         const char* sharedCache = std::getenv("ORVANTA_BAKE_CACHE");
         Pack{arguments[2]}.bakePicture(arguments[0], arguments[1], arguments[3],
@@ -49,11 +60,17 @@ bool run(const std::string& command, const Arguments& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const Arguments words(argv + 1, argv + argc);
+    if (std::ranges::find(words, "--help") != words.end()) {
+        std::cout << usage;
+        return EXIT_SUCCESS;
+    }
     try {
-        if (argc > 1 && run(argv[1], {argv + 2, argv + argc})) return EXIT_SUCCESS;
-        std::cerr << usage;
+        if (!words.empty() && run(words[0], {words.begin() + 1, words.end()})) return EXIT_SUCCESS;
+        std::cerr << "orvanta-bake: the arguments make no command (see --help)\n";
+        return 2;
     } catch (const std::exception& error) {
         std::cerr << "orvanta-bake: " << error.what() << '\n';
+        return EXIT_FAILURE;
     }
-    return EXIT_FAILURE;
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -37,6 +38,10 @@ void writeFile(const std::string& path, const std::string& bytes) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    if (std::ranges::find(args, "--help") != args.end()) {
+        std::cout << usage;
+        return 0;
+    }
     try {
         if (args.size() == 3 && args[0] == "render") {
             writeFile(args[2], encodeWav({render(parseRecipe(readFile(args[1])))}));
@@ -44,7 +49,7 @@ int main(int argc, char** argv) {
             const double seconds = scoreSeconds(readFile(args[1]));
             writeFile(args[3], encodeWav(loopTune(decodeWav(readFile(args[2])), seconds)));
         } else {
-            std::cerr << usage;
+            std::cerr << "orvanta-synth: the arguments make no command (see --help)\n";
             return 2;
         }
     } catch (const RecipeError& error) {
