@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Measures what only a real window shows: start-up time, processor use at rest and peak memory,
-# beside those of a bare window. Usage: xvfb-run measure-window.sh FOLDER-OF-THE-PROGRAMS
+# Measures what only a real window shows: start-up time, processor use at rest, in play and under
+# an overlay, peak memory beside that of a bare window, and memory across resizes. Each figure is
+# printed beside its budget. Usage: xvfb-run measure-window.sh FOLDER-OF-THE-PROGRAMS
 set -euo pipefail
 programs=$1
 export ORVANTA_LOG=1 SDL_AUDIODRIVER=dummy LC_ALL=C
@@ -69,16 +70,6 @@ paused=$(busy_percent 5)
 echo "processor use in the first level: $play% of a core in play, $choice% on the speed choice," \
     "$paused% paused (budget: half of play)"
 
-# A window manager sends dozens of sizes while a window is resized.
-before=$(resident_mib)
-for step in {1..100}; do
-    xdotool windowsize "$window" $((700 + step * 7)) $((500 + step * 5))
-    sleep 0.03
-done
-xdotool windowsize "$window" 1080 840
-sleep 1
-echo "memory in the first level: $before MiB, and $(resident_mib) MiB after 100 window sizes" \
-    "(budget: 40 more)"
 xdotool key Escape
 sleep 0.5
 click 650 21
@@ -95,4 +86,18 @@ for cell in {0..28}; do
     sleep 1
 done
 echo "peak memory after all levels: $(peak_mib) MiB"
+
+# A window manager sends dozens of sizes while a window is resized.
+click 500 140
+click 125 146
+click 200 330
+before=$(resident_mib)
+for step in {1..100}; do
+    xdotool windowsize "$window" $((700 + step * 7)) $((500 + step * 5))
+    sleep 0.03
+done
+xdotool windowsize "$window" 1080 840
+sleep 1
+echo "memory in the first level: $before MiB, and $(resident_mib) MiB after 100 window sizes" \
+    "(budget: 40 more)"
 stop
