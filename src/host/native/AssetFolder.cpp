@@ -13,8 +13,9 @@ AssetFolder::AssetFolder()
 AssetFolder::AssetFolder(const std::filesystem::path& programFolder)
     : places_{programFolder.parent_path() / "share/orvanta/assets",
               programFolder.parent_path() / "assets"} {
-    const auto found = std::ranges::find_if(
-        places_, [](const auto& place) { return std::filesystem::is_directory(place); });
+    const auto found = std::find_if(places_.begin(), places_.end(), [](const auto& place) {
+        return std::filesystem::is_directory(place);
+    });
     if (found != places_.end()) folder_ = *found;
 }
 
