@@ -32,7 +32,7 @@ busy_percent() {
     local before
     before=$(busy_nanoseconds)
     sleep "$1"
-    awk "BEGIN { printf \"%.0f\", ($(busy_nanoseconds) - $before) / ($1 * 1e7) }"
+    awk "BEGIN { printf \"%.2f\", ($(busy_nanoseconds) - $before) / ($1 * 1e7) }"
 }
 
 # click X Y: in the units of the stage, which the first window shows half as large again
@@ -52,9 +52,7 @@ start orvanta
 window=$(xdotool search --sync --onlyvisible --name '^Orvanta$')
 xdotool windowfocus --sync "$window"
 sleep 2
-before=$(busy_nanoseconds)
-sleep 10
-awk "BEGIN { printf \"still screen with music: %.2f%% of a core (budget: 2%%)\n\", ($(busy_nanoseconds) - $before) / 1e8 }"
+echo "still screen with music: $(busy_percent 10)% of a core (budget: 2%)"
 
 # The first level: the speed choice and the pause lie still over the blurred map. Its first trains
 # meet only after ten seconds of play.
